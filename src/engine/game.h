@@ -1,0 +1,120 @@
+// The game state and the board: the draw engine, the gauge timer, the slot and
+// the happening machine all work on this one instance, as the board timers of
+// the main window hand control to each other.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "data/records.h"
+#include "engine/core.h"
+#include "engine/sprites.h"
+
+namespace dm {
+
+struct StepDef;
+
+// Draw stages.
+enum DrawStage : int {
+    st_idle = 0, st_running = 1, st_arrival = 2, st_reveal = 3, st_skulls = 4,
+    st_hearts = 5, st_finished = 6,
+};
+
+constexpr int step_end = 1000;      // the end step of every happening
+constexpr int fin_burnt = 1941;     // finish flags left in wk_o
+constexpr int fin_past = 1942;
+
+class Game {
+public:
+    Game(TimerBank& timers, Random& random, Sound& sound, Canvas& canvas, Shell& shell);
+
+    // Records.
+    SettingsRec settings = SettingsRec::fresh();
+    NameRec names;
+    KakoRec kako;
+    DataFiles files;
+
+    // Draw variables.
+    std::array<int, 13> kai_pos{};    // dragon column per player (index 0 unused)
+    std::array<int, 13> kai_skip{};   // turns still sat out
+    std::array<int, 13> payout{};     // race winnings per player
+    int dark_cnt = 0;
+    int safe_p = 1;
+    int cur_p = 1;
+    int gauge = 0;
+    int gauge_sign = 0;
+    int ber_mode = 1;
+    int fill_w = 1;                   // width of the gauge fill hap_red
+    int draw_st = st_idle;
+
+    // Slot and happening state.
+    int hap_step = 0;
+    int slot_st = 1;
+    int wk_p = 0, wk_n = 0, wk_s = 0, wk_o = 0;
+
+    int players() const { return settings.players; }
+
+    // Reads USER.DAT (keeping the mode just chosen), NAME.DAT and KAKO.DAT.
+    // Returns true when USER.DAT held no settings yet.
+    bool load_files();
+    void first_paint();               // all twelve rows, before the first layout
+    void syoki_g();                   // lays out and resets the board
+    std::u16string caption() const;
+
+    // Board painting and sound.
+    void put_g(int putx, int puty, int bmpno);
+    void puth_g(int puty, int bmpno);
+    void putk_g(int puty, int bmpno);
+    void put_lg(int puty, int bmpno);
+    void put_hap(int bmpno);
+    void hito(int oon);
+    void mokai();
+    void wavgo(const char* wavname, int wavptn);
+
+    // Draw engine.
+    void board_click();
+    void m_sta();
+    void m_mor();
+    void k_wait(int ttt);
+
+    // Timer events.
+    void tick(TimerId t);
+    void kai_tick();
+    void ber_tick();
+    void slot_tick();
+    void hap_tick();
+
+    // Happening helpers, shared by the scripts.
+    int rnd(int n) { return random_.below(n); }   // 0 to n - 1, no reseed
+    int& pos() { return kai_pos[cur_p]; }          // the current dragon's column
+    void erase(int c, int r) { put_g(c, r, spr_empty); }
+    void hap_wait(int ms) { timers_.set_interval(hap_move, ms); }
+    void hap_intro(int s);
+    void sum_intro(int s);
+    void other_player();
+    void shot_launch(int h, int ms);
+    void shot_hit(int m, int b, int ms, int k);
+    void shot_pass(int m, int b, int ms, int k);
+    void shot_flyby(int m, int n);
+    void shot_blast(int n);
+
+    TimerBank& timers() { return timers_; }
+    Random& random() { return random_; }
+    Shell& shell() { return shell_; }
+
+private:
+    void race_tick();
+    bool drawable() const;
+    void hand_over();
+    void fill_step();
+    void enable_only(TimerId from, TimerId to);
+
+    TimerBank& timers_;
+    Random& random_;
+    Sound& sound_;
+    Canvas& canvas_;
+    Shell& shell_;
+    const StepDef* const* steps_;     // step number -> step, from the script registry
+};
+
+} // namespace dm

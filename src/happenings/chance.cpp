@@ -1,0 +1,7 @@
+#include "happenings/scripts.h"
+
+namespace dm {
+
+const StepTable chance_steps = {};
+
+} // namespace dm

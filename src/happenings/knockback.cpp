@@ -1,0 +1,7 @@
+#include "happenings/scripts.h"
+
+namespace dm {
+
+const StepTable knockback_steps = {};
+
+} // namespace dm

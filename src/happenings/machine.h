@@ -1,0 +1,28 @@
+// The happening machine: the happening timer runs the one step that hap_step
+// names, one step per tick. Each family of happenings lists its steps in a
+// table of its own (one file per family); the registry collects the tables.
+#pragma once
+
+#include <vector>
+
+namespace dm {
+
+class Game;
+
+struct StepDef {
+    int step;
+    void (*run)(Game&);
+};
+using StepTable = std::vector<StepDef>;
+
+// Step number -> step (nullptr where there is none), for 0 to step_end - 1.
+const StepDef* const* step_index();
+
+// The step a hand-over starts from: a step in the middle of a happening
+// (left there when a draw was abandoned) goes back to that happening's start.
+int restart_step(int s);
+
+// The script families (scripts.cpp lists them).
+std::vector<const StepTable*> script_families();
+
+} // namespace dm

@@ -1,0 +1,9 @@
+#include "happenings/scripts.h"
+
+namespace dm {
+
+std::vector<const StepTable*> script_families() {
+    return {&missile_steps, &knockback_steps, &chance_steps};
+}
+
+} // namespace dm

@@ -1,0 +1,12 @@
+// The step tables of the happening families.
+#pragma once
+
+#include "happenings/machine.h"
+
+namespace dm {
+
+extern const StepTable missile_steps;     // babylon, fire spirit, the two memnons
+extern const StepTable knockback_steps;   // berserker, android, iron ball, wizard
+extern const StepTable chance_steps;      // miracle egg, angel and devil, vampire
+
+} // namespace dm
