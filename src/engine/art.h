@@ -16,13 +16,14 @@ QImage happening_figure(int n);
 
 QImage mast_g();                 // 384 x 576 sprite sheet
 QImage mast_lg();                // 480 x 320 row strips
-QImage hmo();                    // 93 x 598 reel symbols
+QImage hmo();                    // 93 x 598 reel symbols (needs a QGuiApplication: fonts)
 QImage moto(int side);           // 384 x 160 pause frames: 0 facing right, 1 mirrored
 QImage gauge_band(bool red);     // 400 x 26: grey band, or the red fill with gold lettering
-QImage logo();                   // 128 x 34 start chooser logo
+QImage logo();                   // 128 x 34 start chooser logo (needs a QGuiApplication)
 
 enum class Icon { program, chart, gauge, sign, betting, gears };
 QImage icon(Icon which);         // 32 x 32 (21 x 21 fits the picture buttons)
+QImage icon_small(Icon which);   // 21 x 21 drawing of the same icon, for the picture buttons
 
 QImage bet_board();              // 384 x 307 betting board
 

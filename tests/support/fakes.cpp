@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 
 namespace dmtest {
 
@@ -45,6 +46,8 @@ int ScriptedRandom::below(int n) {
     } else {
         v = static_cast<int>(base_.uniform() * n);
     }
+    if (n > 0 && (v < 0 || v >= n))
+        throw std::logic_error("scripted draw " + std::to_string(v) + " outside 0.." + std::to_string(n - 1));
     draws.push_back({n, v, reseeded_});
     reseeded_ = false;
     return v;

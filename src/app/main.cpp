@@ -1,0 +1,18 @@
+#include <QApplication>
+
+#include "app/fonts.h"
+#include "app/start_chooser.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    dm::install_font_substitutes();
+    app.setFont(dm::jp_font(dm::kGothic, 9));
+    auto* ope = new dm::StartChooser;
+    // Closing the chooser before a choice ends the program and touches no file.
+    QObject::connect(ope, &QDialog::rejected, &app, [ope] {
+        if (!ope->main_window()) QApplication::quit();
+    });
+    ope->show();
+    return app.exec();
+}

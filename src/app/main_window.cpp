@@ -1,0 +1,282 @@
+#include "app/main_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <cmath>
+
+#include "app/fonts.h"
+#include "app/widgets.h"
+#include "engine/art.h"
+#include "side/pause_window.h"
+
+namespace dm {
+
+namespace {
+
+constexpr int kBoardTop = 40;       // pixels, below the menu bar
+constexpr int kStripGap = 7;        // board bottom to the bottom strip
+constexpr int kBelowBoard = 98;     // board bottom to the window's outer bottom
+
+// "       Ａ" ... "       Ｌ"; row I has eight blanks.
+QString row_letter(int k) {
+    QString s(k == 8 ? 8 : 7, QChar(' '));
+    return s + QChar(0xFF21 + k);
+}
+
+i16 to_twips(double px, double tpp) {
+    const double t = std::nearbyint(px * tpp);   // halves to even
+    return static_cast<i16>(t > 32767 ? 32767 : t < -32768 ? -32768 : t);
+}
+
+// An icon picture button of the holder.
+class PictureButton : public QWidget {
+public:
+    PictureButton(const QImage& icon, QWidget* parent) : QWidget(parent), icon_(icon) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.drawImage(rect(), icon_);
+    }
+
+private:
+    QImage icon_;
+};
+
+} // namespace
+
+MainWindow::MainWindow(int mode, const QString& folder, QWidget* parent)
+    : QMainWindow(parent) {
+    game_ = std::make_unique<Game>(timers_, random_, sound_, canvas_, *this);
+    Game& g = *game_;
+    g.files = DataFiles(folder.toStdString());
+    setObjectName("Form1");
+    setWindowIcon(QIcon(QPixmap::fromImage(art::icon(art::Icon::program))));
+    setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
+    build_menus();
+    build_controls();
+
+    // The load, in order.
+    g.slot_st = 1;
+    set_busy(true);
+    g.settings.mode = static_cast<i16>(mode);
+    const bool fresh = g.load_files();
+    if (fresh) {
+        // A new settings record opens the window centred on the screen.
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        const int w = 10290 / 15, h = designed_height();
+        g.settings.win_left = to_twips(screen.width() / 2.0 - w / 2.0, twips_per_pixel_x());
+        g.settings.win_top = to_twips(screen.height() / 2.0 - h / 2.0, twips_per_pixel_y());
+    }
+    place_window();
+    fill_name_lists();
+    g.first_paint();
+    tppy_ = twips_per_pixel_y();
+    g.syoki_g();
+    set_busy(false);
+}
+
+MainWindow::~MainWindow() {
+    for (int t = 0; t < kTimerCount; ++t) timers_.set_enabled(static_cast<TimerId>(t), false);
+}
+
+void MainWindow::build_menus() {
+    QMenuBar* bar = menuBar();
+    bar->setFont(jp_font(kGothic, 9));
+    QMenu* tyu = bar->addMenu("抽選(&T)");
+    tyu->setObjectName("m_tyu");
+    QAction* sta = tyu->addAction("開始(&S)");
+    sta->setObjectName("m_sta");
+    connect(sta, &QAction::triggered, this, [this] { game_->m_sta(); });
+    QAction* mor = tyu->addAction("再抽選(&M)");
+    mor->setObjectName("m_mor");
+    connect(mor, &QAction::triggered, this, [this] { game_->m_mor(); });
+    tyu->addSeparator();
+    QAction* race = tyu->addAction("レース(&R)");
+    race->setObjectName("m_race");
+    race->setEnabled(false);
+    tyu->addSeparator();
+    QAction* end = tyu->addAction("終了(&E)");
+    end->setObjectName("m_end");
+    connect(end, &QAction::triggered, this, &QWidget::close);
+    QAction* setset = bar->addAction("設定(&S)");
+    setset->setObjectName("m_setset");
+    setset->setEnabled(false);
+    QAction* data = bar->addAction("データ(&D)");
+    data->setObjectName("m_data");
+    data->setEnabled(false);
+    QMenu* help = bar->addMenu("ヘルプ(&H)");
+    help->setObjectName("m_help");
+    QAction* gover = help->addAction("バージョン情報");
+    gover->setObjectName("gover");
+    gover->setEnabled(false);
+    help->addSeparator();
+    QAction* setu = help->addAction("ドルメキプログラムについて");
+    setu->setObjectName("setu");
+    setu->setEnabled(false);
+}
+
+void MainWindow::build_controls() {
+    auto* c = new QWidget(this);
+    c->setObjectName("client");
+    setCentralWidget(c);
+    QPalette pal = c->palette();
+    pal.setColor(QPalette::Window, QColor(192, 192, 192));
+    c->setPalette(pal);
+    c->setAutoFillBackground(true);
+
+    const QFont header = jp_font(kGothic, 12);
+    const QFont small = jp_font(kGothic, 8.25);
+    for (int k = 1; k <= 15; ++k)
+        make_label(c, QString::number(k), tw(840 + 480 * (k - 1), 240, 480, 255), header)
+            ->setObjectName(QString("Label%1").arg(k));
+    make_label(c, "START", tw(270, 360, 480, 135), small)->setObjectName("Label16");
+    make_label(c, "END", tw(8160, 360, 480, 135), small)->setObjectName("Label17");
+    make_label(c, "NAME", tw(8760, 360, 1095, 135), small)->setObjectName("Label18");
+
+    kai_g_ = new PictureBox(&canvas_.image(Surface::kai_g), c);
+    kai_g_->setObjectName("kai_g");
+    main_g_ = new PictureBox(&canvas_.image(Surface::main_g), c);
+    main_g_->setObjectName("main_g");
+    hito_g_ = new PictureBox(&canvas_.image(Surface::hito_g), c);
+    hito_g_->setObjectName("hito_g");
+    kai_g_->setGeometry(240 / 15, kBoardTop, 36, 4);
+    main_g_->setGeometry(840 / 15, kBoardTop, 484, 4);
+    hito_g_->setGeometry(8160 / 15, kBoardTop, 36, 4);
+    canvas_.attach(Surface::kai_g, kai_g_, kai_g_->inner());
+    canvas_.attach(Surface::main_g, main_g_, main_g_->inner());
+    canvas_.attach(Surface::hito_g, hito_g_, hito_g_->inner());
+    connect(main_g_, &PictureBox::clicked, this, [this] { game_->board_click(); });
+
+    for (int k = 0; k < 12; ++k) {
+        auto* box = new QComboBox(c);
+        box->setObjectName(QString("p_name(%1)").arg(k));
+        box->setEditable(true);
+        box->setFont(jp_font(kGothic, 9));
+        box->setGeometry(tw(8760, 720 + 480 * k, 1335, 300));
+        names_[k] = box;
+    }
+
+    label19_ = make_label(c, "HAPNING", tw(240, 0, 735, 255), small);
+    label19_->setObjectName("Label19");
+    hap_bar_ = new GaugeBar(c);
+    hap_bar_->setObjectName("hap_bar");
+    hap_bar_->setGeometry(tw(1110, 0, 6075, 465));
+    slot_ = new PictureBox(&canvas_.image(Surface::slot), c);
+    slot_->setObjectName("slot");
+    slot_->setGeometry(tw(7245, 0, 1470, 465));
+    canvas_.attach(Surface::slot, slot_, slot_->inner());
+
+    picture1_ = new QWidget(c);
+    picture1_->setObjectName("Picture1");
+    picture1_->setGeometry(tw(8760, 0, 1335, 465));
+    const struct { const char* name; art::Icon icon; int x; } buttons[] = {
+        {"Picture2", art::Icon::chart, 60},
+        {"Picture3", art::Icon::gauge, 480},
+        {"Picture4", art::Icon::sign, 870},
+    };
+    for (const auto& b : buttons) {
+        auto* w = new PictureButton(art::icon(b.icon), picture1_);
+        w->setObjectName(b.name);
+        w->setGeometry(tw(b.x, 45, 315, 315));
+    }
+
+    // Frame1: only its lower edge shows, an etched line under the menu bar.
+    auto* frame = new QFrame(c);
+    frame->setObjectName("Frame1");
+    frame->setFrameShape(QFrame::HLine);
+    frame->setFrameShadow(QFrame::Sunken);
+    frame->setGeometry(0, 0, 10290 / 15, 2);
+}
+
+QWidget* MainWindow::board_widget() const { return main_g_; }
+
+QWidget* MainWindow::widget(const char* name) const {
+    return findChild<QWidget*>(QString::fromLatin1(name));
+}
+
+int MainWindow::designed_height() const {
+    // (board height + board top + 98) pixels, in twips, back to pixels.
+    const int twips = static_cast<int>((game_->players() * 32 + 4 + kBoardTop + kBelowBoard) * tppy_);
+    return static_cast<int>(std::lround(twips / twips_per_pixel_y()));
+}
+
+void MainWindow::place_window() {
+    move(static_cast<int>(game_->settings.win_left / twips_per_pixel_x()),
+         static_cast<int>(game_->settings.win_top / twips_per_pixel_y()));
+}
+
+void MainWindow::fill_name_lists() {
+    const NameRec& n = game_->names;
+    for (QComboBox* box : names_) {
+        box->clear();
+        for (int i = 0; i < n.name_count; ++i)
+            box->addItem(QString::fromStdU16String(n.shown(i)));
+    }
+}
+
+void MainWindow::set_busy(bool on) {
+    if (on) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        ++busy_;
+    } else if (busy_ > 0) {
+        QApplication::restoreOverrideCursor();
+        --busy_;
+    }
+}
+
+void MainWindow::apply_layout(const Layout& l) {
+    const int board_h = l.players * 32 + 4;
+    for (PictureBox* b : {kai_g_, main_g_, hito_g_}) b->resize(b->width(), board_h);
+    const int strip = kBoardTop + board_h + kStripGap;
+    for (QWidget* w : {static_cast<QWidget*>(picture1_), static_cast<QWidget*>(hap_bar_),
+                       static_cast<QWidget*>(label19_), static_cast<QWidget*>(slot_)})
+        w->move(w->x(), strip);
+    for (int k = 0; k < 12; ++k) {
+        names_[k]->setVisible(k < l.players);
+        names_[k]->setEditText(row_letter(k));
+    }
+    hap_bar_->setVisible(l.show_bar);
+    label19_->setVisible(l.show_bar);
+    slot_->setVisible(l.show_slot);
+    setWindowTitle(QString::fromStdU16String(l.caption));
+
+    // The outer height as designed; the frame the window system adds is outside the client.
+    const int frame_extra = frameGeometry().height() - geometry().height();
+    const int client_h = designed_height() - frame_extra;
+    setFixedHeight(std::max(client_h, strip + 40));
+    setMinimumWidth(0);
+    setMaximumWidth(QWIDGETSIZE_MAX);
+    if (width() < 10290 / 15 - (frameGeometry().width() - geometry().width()))
+        resize(10290 / 15 - (frameGeometry().width() - geometry().width()), height());
+}
+
+void MainWindow::set_fill_width(int w) { hap_bar_->set_fill(w); }
+
+void MainWindow::run_pause() {
+    PauseWindow pause(random_, this);
+    pause.exec();
+}
+
+void MainWindow::run_betting() {}
+
+void MainWindow::moveEvent(QMoveEvent* e) { QMainWindow::moveEvent(e); }
+
+void MainWindow::closeEvent(QCloseEvent* e) {
+    if (unloading_) return;
+    unloading_ = true;
+    Game& g = *game_;
+    const QPoint at = frameGeometry().topLeft();
+    g.settings.win_left = to_twips(at.x(), twips_per_pixel_x());
+    g.settings.win_top = to_twips(at.y(), twips_per_pixel_y());
+    g.files.write_settings(g.settings);
+    for (int t = 0; t < kTimerCount; ++t) timers_.set_enabled(static_cast<TimerId>(t), false);
+    e->accept();
+    QApplication::quit();
+}
+
+} // namespace dm

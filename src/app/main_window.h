@@ -1,0 +1,77 @@
+// The main window: the board, the bottom strip with gauge, slot and picture
+// buttons, the twelve name boxes, and the menus. It hosts the game core: the
+// board click and the menu commands go to the core, which paints the board
+// pictures and asks the window for the layout, the gauge fill and the pause.
+#pragma once
+
+#include <QComboBox>
+#include <QLabel>
+#include <QMainWindow>
+#include <memory>
+
+#include "engine/game.h"
+#include "engine/qt_board.h"
+#include "engine/qt_sound.h"
+#include "engine/qt_timer_bank.h"
+#include "engine/random.h"
+
+class QAction;
+
+namespace dm {
+
+class PictureBox;
+class GaugeBar;
+
+class MainWindow : public QMainWindow, public Shell {
+    Q_OBJECT
+public:
+    // Loads the window for the mode the start chooser picked (its load, in order).
+    explicit MainWindow(int mode, const QString& folder = ".", QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    Game& game() { return *game_; }
+    BoardCanvas& canvas() { return canvas_; }
+    QComboBox* name_box(int k) const { return names_[k]; }
+    QWidget* board_widget() const;
+    QWidget* widget(const char* name) const;
+
+    // Designed outer height in pixels for the stored number of players.
+    int designed_height() const;
+
+    // Shell
+    void set_busy(bool on) override;
+    void apply_layout(const Layout& l) override;
+    void set_fill_width(int w) override;
+    void run_pause() override;
+    void run_betting() override;
+
+protected:
+    void closeEvent(QCloseEvent*) override;
+    void moveEvent(QMoveEvent*) override;
+
+private:
+    void build_menus();
+    void build_controls();
+    void fill_name_lists();
+    void place_window();
+
+    BoardCanvas canvas_;
+    QtTimerBank timers_;
+    ClockRandom random_;
+    QtSound sound_;
+    std::unique_ptr<Game> game_;
+    double tppy_ = 15.0;
+
+    PictureBox* kai_g_ = nullptr;
+    PictureBox* main_g_ = nullptr;
+    PictureBox* hito_g_ = nullptr;
+    PictureBox* slot_ = nullptr;
+    GaugeBar* hap_bar_ = nullptr;
+    QLabel* label19_ = nullptr;
+    QWidget* picture1_ = nullptr;
+    QComboBox* names_[12] = {};
+    int busy_ = 0;
+    bool unloading_ = false;
+};
+
+} // namespace dm

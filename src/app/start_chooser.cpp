@@ -1,0 +1,70 @@
+#include "app/start_chooser.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+#include "app/fonts.h"
+#include "app/main_window.h"
+#include "engine/art.h"
+
+namespace dm {
+
+StartChooser::StartChooser(QWidget* parent) : QDialog(parent) {
+    setObjectName("ope");
+    setWindowTitle("ドルメキプログラム起動．．．");
+    setWindowIcon(QIcon(QPixmap::fromImage(art::icon(art::Icon::program))));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(5445 / 15, 2895 / 15);
+
+    auto* title = new QLabel("ドルメキプログラム for Win95", this);
+    title->setObjectName("Label1");
+    title->setFont(jp_font(kMincho, 14.25, true, true));
+    title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QPalette tp = title->palette();
+    tp.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    title->setPalette(tp);
+    title->setGeometry(tw(120, 120, 5175, 375));
+
+    auto* logo = new QLabel(this);
+    logo->setObjectName("Picture1");
+    logo->setPixmap(QPixmap::fromImage(art::logo()));
+    logo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    logo->setFrameShape(QFrame::Panel);
+    logo->setFrameShadow(QFrame::Sunken);
+    logo->setLineWidth(2);
+    logo->setContentsMargins(0, 0, 0, 0);
+    logo->setGeometry(tw(1680, 630, 1980, 570));
+
+    const struct { const char* name; const char* text; int y; } buttons[] = {
+        {"Command1", "ドルメキ", 1440},
+        {"Command2", "ラッキー抽選", 1920},
+        {"Command3", "レースゲーム", 2400},
+    };
+    for (int i = 0; i < 3; ++i) {
+        auto* b = new QPushButton(QString::fromUtf8(buttons[i].text), this);
+        b->setObjectName(buttons[i].name);
+        b->setFont(jp_font(kGothic, 9));
+        b->setGeometry(tw(120, buttons[i].y, 5175, 375));
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, [this, i] { goga(i); });
+    }
+
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    move(screen.width() / 2 - width() / 2, screen.height() / 2 - height() / 2);
+}
+
+void StartChooser::goga(int mode) {
+    if (main_) return;
+    setCursor(Qt::WaitCursor);
+    main_ = new MainWindow(mode);
+    main_->setAttribute(Qt::WA_DeleteOnClose);
+    hide();
+    main_->show();
+    unsetCursor();
+}
+
+} // namespace dm

@@ -1,0 +1,76 @@
+#include "app/widgets.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "engine/art.h"
+
+namespace dm {
+
+void paint_sunken(QPainter& p, const QRect& r) {
+    const int x0 = r.left(), y0 = r.top(), x1 = r.right(), y1 = r.bottom();
+    p.setPen(QColor(128, 128, 128));
+    p.drawLine(x0, y0, x1 - 1, y0);
+    p.drawLine(x0, y0, x0, y1 - 1);
+    p.setPen(QColor(255, 255, 255));
+    p.drawLine(x0, y1, x1, y1);
+    p.drawLine(x1, y0, x1, y1);
+    p.setPen(QColor(0, 0, 0));
+    p.drawLine(x0 + 1, y0 + 1, x1 - 2, y0 + 1);
+    p.drawLine(x0 + 1, y0 + 1, x0 + 1, y1 - 2);
+    p.setPen(QColor(192, 192, 192));
+    p.drawLine(x0 + 1, y1 - 1, x1 - 1, y1 - 1);
+    p.drawLine(x1 - 1, y0 + 1, x1 - 1, y1 - 1);
+}
+
+PictureBox::PictureBox(const QImage* image, QWidget* parent, bool border)
+    : QWidget(parent), image_(image), border_(border) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PictureBox::paintEvent(QPaintEvent* e) {
+    QPainter p(this);
+    const QPoint o = inner();
+    p.fillRect(e->rect(), Qt::black);
+    p.drawImage(o, *image_, QRect(QPoint(0, 0), size() - QSize(2 * o.x(), 2 * o.y())));
+    if (border_) paint_sunken(p, rect());
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
+}
+
+GaugeBar::GaugeBar(QWidget* parent)
+    : QWidget(parent), grey_(art::gauge_band(false)), red_(art::gauge_band(true)) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void GaugeBar::set_fill(int w) {
+    if (w == fill_) return;
+    const int lo = std::min(w, fill_), hi = std::max(w, fill_);
+    fill_ = w;
+    update(QRect(2 + std::max(lo, 0), 2, hi - std::max(lo, 0) + 1, height() - 4));
+}
+
+void GaugeBar::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), QColor(192, 192, 192));
+    const QRect inside(2, 2, width() - 4, height() - 4);
+    p.setClipRect(inside);
+    p.drawImage(inside.topLeft(), grey_);
+    if (fill_ > 0) p.drawImage(inside.topLeft(), red_, QRect(0, 0, fill_, red_.height()));
+    p.setClipping(false);
+    paint_sunken(p, rect());
+}
+
+QLabel* make_label(QWidget* parent, const QString& text, const QRect& r, const QFont& f) {
+    auto* l = new QLabel(text, parent);
+    l->setFont(f);
+    l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    l->setAttribute(Qt::WA_TranslucentBackground);
+    const int h = std::max(r.height(), QFontMetrics(f).height());
+    l->setGeometry(r.x(), r.y(), r.width(), h);
+    return l;
+}
+
+} // namespace dm

@@ -1,0 +1,50 @@
+// Small widgets of the main window: a picture box that shows one retained
+// board picture, the gauge bar with its fill, and a transparent label.
+#pragma once
+
+#include <QImage>
+#include <QLabel>
+#include <QWidget>
+
+namespace dm {
+
+// Draws the sunken two-pixel border of a picture box.
+void paint_sunken(QPainter& p, const QRect& r);
+
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    PictureBox(const QImage* image, QWidget* parent, bool border = true);
+    QPoint inner() const { return border_ ? QPoint(2, 2) : QPoint(0, 0); }
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+
+private:
+    const QImage* image_;
+    bool border_;
+};
+
+class GaugeBar : public QWidget {
+    Q_OBJECT
+public:
+    explicit GaugeBar(QWidget* parent);
+    void set_fill(int w);
+    int fill() const { return fill_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QImage grey_, red_;
+    int fill_ = 1;
+};
+
+// A label with a transparent ground, its text centred at the top.
+QLabel* make_label(QWidget* parent, const QString& text, const QRect& r, const QFont& f);
+
+} // namespace dm

@@ -1,0 +1,50 @@
+#include "engine/qt_sound.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSoundEffect>
+#include <QUrl>
+
+namespace dm {
+
+QtSound::QtSound() {
+    folders_ << QDir::currentPath()
+             << QCoreApplication::applicationDirPath() + "/../share/dorumeki"
+             << QStringLiteral(DM_DATA_DIR) << QStringLiteral(DM_BUILD_DATA_DIR);
+}
+
+QtSound::~QtSound() { qDeleteAll(effects_); }
+
+QString QtSound::locate(const QString& name) const {
+    // Only the bare names the game uses: two digits, nothing that leaves the folder.
+    if (name.size() != 2 || !name[0].isDigit() || !name[1].isDigit()) return {};
+    for (const QString& dir : folders_) {
+        QFileInfo f(dir + "/" + name + ".wav");
+        if (f.isFile()) return f.absoluteFilePath();
+    }
+    return {};
+}
+
+void QtSound::play(const std::string& name) {
+    const QString key = QString::fromStdString(name);
+    auto it = effects_.find(key);
+    if (it == effects_.end()) {
+        // Looked up once; a name without a file stays silent.
+        const QString file = locate(key);
+        QSoundEffect* made = nullptr;
+        if (!file.isEmpty()) {
+            made = new QSoundEffect;
+            made->setSource(QUrl::fromLocalFile(file));
+        }
+        it = effects_.insert(key, made);
+    }
+    QSoundEffect* e = it.value();
+    if (!e) return;
+    if (playing_ && playing_ != e) playing_->stop();
+    e->stop();
+    e->play();
+    playing_ = e;
+}
+
+} // namespace dm

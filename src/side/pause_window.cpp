@@ -1,0 +1,106 @@
+#include "side/pause_window.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "app/fonts.h"
+#include "engine/art.h"
+
+namespace dm {
+
+namespace {
+class Square : public QWidget {
+public:
+    Square(const QImage* image, QWidget* parent) : QWidget(parent), image_(image) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::black);
+        p.drawImage(0, 0, *image_);
+    }
+
+private:
+    const QImage* image_;
+};
+} // namespace
+
+PauseWindow::PauseWindow(Random& random, QWidget* main_window) : QDialog(main_window) {
+    setObjectName("demo");
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::Tool);
+    setModal(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    setPalette(pal);
+    setAutoFillBackground(true);
+    setFixedSize(5400 / 15, 765 / 15);
+
+    moto_[0] = art::moto(0);
+    moto_[1] = art::moto(1);
+    for (int i = 0; i < 2; ++i) {
+        picture_[i] = QImage(32, 32, QImage::Format_RGB32);
+        picture_[i].fill(Qt::black);
+        saki_[i] = new Square(&picture_[i], this);
+        saki_[i]->setObjectName(QString("saki(%1)").arg(i));
+        saki_[i]->setGeometry(tw(i == 0 ? 120 : 4800, 120, 480, 480));
+        saki_[i]->installEventFilter(this);
+    }
+    label1_ = new QLabel("Ｐ Ａ Ｕ Ｓ Ｅ", this);
+    label1_->setObjectName("Label1");
+    label1_->setFont(jp_font(kMincho, 27.75, true));
+    label1_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QPalette lp = label1_->palette();
+    lp.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    label1_->setPalette(lp);
+    label1_->setGeometry(tw(720, 120, 3975, 615));
+    label1_->installEventFilter(this);
+
+    // Centred 700 twips left of and 200 below the main window's centre.
+    if (main_window) {
+        const QRect m = main_window->frameGeometry();
+        move(m.x() + m.width() / 2 - width() / 2 - 700 / 15,
+             m.y() + m.height() / 2 - height() / 2 + 200 / 15);
+    }
+
+    anim_.open(random);
+    timer1_.setInterval(400);
+    connect(&timer1_, &QTimer::timeout, this, &PauseWindow::tick);
+    timer1_.start();
+}
+
+void PauseWindow::put_g(int bmpno) {
+    const QRect src((bmpno % 12) * 32, (bmpno / 12) * 32, 32, 32);
+    for (int i = 0; i < 2; ++i) {
+        QPainter p(&picture_[i]);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(0, 0, moto_[i], src.x(), src.y(), 32, 32);
+        p.end();
+        saki_[i]->update();
+    }
+}
+
+void PauseWindow::tick() {
+    const int frame = anim_.tick();
+    if (frame >= 0) put_g(frame);
+}
+
+void PauseWindow::double_click() { anim_.double_click(); }
+
+bool PauseWindow::eventFilter(QObject* o, QEvent* e) {
+    if (o == label1_ && e->type() == QEvent::MouseButtonRelease) {
+        hide();
+        accept();
+        return true;
+    }
+    if ((o == saki_[0] || o == saki_[1]) && e->type() == QEvent::MouseButtonDblClick) {
+        double_click();
+        return true;
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+} // namespace dm

@@ -1,0 +1,42 @@
+// The pause window: the word PAUSE between two squares in which a character
+// of the cast faces itself; a click on the word ends the pause.
+#pragma once
+
+#include <QDialog>
+#include <QImage>
+#include <QTimer>
+
+#include "engine/core.h"
+#include "side/pause_anim.h"
+
+class QLabel;
+
+namespace dm {
+
+class PauseWindow : public QDialog {
+    Q_OBJECT
+public:
+    PauseWindow(Random& random, QWidget* main_window);
+
+    const PauseAnim& anim() const { return anim_; }
+    QWidget* square(int i) const { return saki_[i]; }
+    QLabel* word() const { return label1_; }
+    const QImage& picture(int i) const { return picture_[i]; }
+    void tick();                 // Timer1
+    void double_click();         // on either square
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void put_g(int bmpno);
+
+    PauseAnim anim_;
+    QImage moto_[2];
+    QImage picture_[2];
+    QWidget* saki_[2] = {};
+    QLabel* label1_ = nullptr;
+    QTimer timer1_;
+};
+
+} // namespace dm
