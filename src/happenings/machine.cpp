@@ -19,7 +19,9 @@ const StepDef* const* step_index() {
 
 int restart_step(int s) {
     const Happening* h = happening_of_step(s);
-    return h ? h->first_step : s;
+    if (!h) return s;
+    // A happening whose script is not in the registry plays as an empty one.
+    return step_index()[h->first_step] ? h->first_step : step_end;
 }
 
 void Game::hap_tick() {

@@ -43,7 +43,9 @@ TEST(DrawEngine, WholeLoserDrawFromClickToSave) {
     EXPECT_EQ(r.ledger.person(p), p + 47);
     EXPECT_EQ(r.ledger.board(8, p), p + 59);
     for (int c = 1; c <= 15; ++c) {
-        if (c != 8) EXPECT_EQ(r.ledger.board(c, p), p + 71) << c;
+        if (c != 8) {
+            EXPECT_EQ(r.ledger.board(c, p), p + 71) << c;
+        }
     }
     // Counted and written.
     KakoRec k = saved(r);
@@ -69,7 +71,9 @@ TEST(DrawEngine, WholeLuckyDrawSpreadsHeartsOverTheDragonFurthestBack) {
     EXPECT_EQ(r.ledger.person(first), first + 47);
     EXPECT_EQ(r.ledger.board(8, drawn), drawn + 59);
     for (int c = 1; c <= 15; ++c) {
-        if (c != 8) EXPECT_EQ(r.ledger.board(c, drawn), drawn + 83) << c;
+        if (c != 8) {
+            EXPECT_EQ(r.ledger.board(c, drawn), drawn + 83) << c;
+        }
     }
     EXPECT_EQ(saved(r).hit_count(first, 4), 1);
 }
