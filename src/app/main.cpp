@@ -5,6 +5,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    QApplication::setStyle("Windows");   // the flat grey look of the designed platform
     app.setQuitOnLastWindowClosed(false);
     dm::install_font_substitutes();
     app.setFont(dm::jp_font(dm::kGothic, 9));

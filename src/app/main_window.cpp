@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <cmath>
 
 #include "app/fonts.h"
@@ -59,6 +60,7 @@ MainWindow::MainWindow(int mode, const QString& folder, QWidget* parent)
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
     build_menus();
     build_controls();
+    resize(10290 / 15, 7275 / 15);
 
     // The load, in order.
     g.slot_st = 1;
@@ -244,15 +246,21 @@ void MainWindow::apply_layout(const Layout& l) {
     label19_->setVisible(l.show_bar);
     slot_->setVisible(l.show_slot);
     setWindowTitle(QString::fromStdU16String(l.caption));
+    fit_height();
+}
 
-    // The outer height as designed; the frame the window system adds is outside the client.
+void MainWindow::fit_height() {
+    // The outer height as designed: the frame the window system adds, once
+    // known, comes off the client height.
     const int frame_extra = frameGeometry().height() - geometry().height();
-    const int client_h = designed_height() - frame_extra;
-    setFixedHeight(std::max(client_h, strip + 40));
-    setMinimumWidth(0);
-    setMaximumWidth(QWIDGETSIZE_MAX);
-    if (width() < 10290 / 15 - (frameGeometry().width() - geometry().width()))
-        resize(10290 / 15 - (frameGeometry().width() - geometry().width()), height());
+    const int strip = widget("Picture1")->y();
+    setFixedHeight(std::max(designed_height() - frame_extra, strip + 40));
+}
+
+void MainWindow::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    fit_height();
+    QTimer::singleShot(0, this, &MainWindow::fit_height);   // after the frame is known
 }
 
 void MainWindow::set_fill_width(int w) { hap_bar_->set_fill(w); }
@@ -263,8 +271,6 @@ void MainWindow::run_pause() {
 }
 
 void MainWindow::run_betting() {}
-
-void MainWindow::moveEvent(QMoveEvent* e) { QMainWindow::moveEvent(e); }
 
 void MainWindow::closeEvent(QCloseEvent* e) {
     if (unloading_) return;

@@ -47,13 +47,14 @@ public:
 
 protected:
     void closeEvent(QCloseEvent*) override;
-    void moveEvent(QMoveEvent*) override;
+    void showEvent(QShowEvent*) override;
 
 private:
     void build_menus();
     void build_controls();
     void fill_name_lists();
     void place_window();
+    void fit_height();
 
     BoardCanvas canvas_;
     QtTimerBank timers_;

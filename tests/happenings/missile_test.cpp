@@ -126,7 +126,9 @@ TEST(Missiles, MemnonAllFiresOncePerRowInPlayerOrder) {
             // The statue stands only in the cell of the player under fire.
             for (int p = 1; p <= 12; ++p) EXPECT_EQ(r.ledger.person(p), spr_empty) << p;
         }
-        if (r.game.hap_step == 20) EXPECT_EQ(r.ledger.person(r.game.cur_p), 152);
+        if (r.game.hap_step == 20) {
+            EXPECT_EQ(r.ledger.person(r.game.cur_p), 152);
+        }
     }
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
     const int expect[13] = {0, 0, 1, 15, 5, 0, 1, 7, 10, 1, 12, 0, 3};

@@ -1,0 +1,157 @@
+// The betting board picture, drawn in four greens with its fields laid exactly
+// over the hot spots of art_bet.h.
+#include "engine/art.h"
+#include "engine/art_bet.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QString>
+
+namespace dm::art {
+namespace {
+
+const QColor kGround(0, 125, 0);
+const QColor kField(0, 105, 0);
+const QColor kLine(0, 85, 0);
+const QColor kLight(0, 145, 0);
+
+QRect rect_of(const BetRect& r) { return QRect(r.left, r.top, r.width(), r.height()); }
+
+QFont board_font(const char* family, int px, bool bold = true) {
+    QFont f(family);
+    f.setPixelSize(px);
+    f.setBold(bold);
+    f.setStyleStrategy(QFont::NoAntialias);   // keep the four greens pure
+    return f;
+}
+
+// Raised panel: light on the top and left, dark on the bottom and right.
+void panel(QPainter& p, const QRect& r) {
+    p.fillRect(r, kField);
+    p.fillRect(r.left(), r.top(), r.width(), 1, kLight);
+    p.fillRect(r.left(), r.top(), 1, r.height(), kLight);
+    p.fillRect(r.left(), r.bottom(), r.width(), 1, kLine);
+    p.fillRect(r.right(), r.top(), 1, r.height(), kLine);
+}
+
+// Lettering with a dark drop, in the light green.
+void letter(QPainter& p, const QRect& r, const QString& text, const QFont& f) {
+    p.setFont(f);
+    p.setPen(kLine);
+    p.drawText(r.translated(1, 1), Qt::AlignCenter, text);
+    p.setPen(kLight);
+    p.drawText(r, Qt::AlignCenter, text);
+}
+
+void circle_field(QPainter& p, const QRect& cell, const QString& text, const QFont& f) {
+    panel(p, cell);
+    QRect c = cell.adjusted(4, 4, -4, -4);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kLine);
+    p.drawEllipse(c.translated(1, 1));
+    p.setBrush(kGround);
+    p.drawEllipse(c);
+    p.setBrush(kField);
+    p.drawEllipse(c.adjusted(3, 3, -3, -3));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(kLight, 1));
+    p.drawArc(c.adjusted(2, 2, -2, -2), 45 * 16, 180 * 16);
+    letter(p, c.adjusted(0, -8, 0, -8), text, f);
+}
+
+void button(QPainter& p, const QRect& r, const QString& text, const QFont& f) {
+    p.fillRect(r.adjusted(1, 1, 1, 1), kLine);
+    panel(p, r);
+    letter(p, r, text, f);
+}
+
+} // namespace
+
+QImage bet_board() {
+    QImage img(384, 307, QImage::Format_RGB32);
+    img.fill(kGround);
+    QPainter p(&img);
+
+    // ground texture: a faint diagonal weave of the highlight green
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = (y * 3) % 8; x < img.width(); x += 8) img.setPixel(x, y, kLight.rgb());
+
+    // outer frame
+    p.setPen(kLine);
+    p.drawRect(0, 0, 383, 306);
+    p.setPen(kLight);
+    p.drawRect(1, 1, 381, 304);
+    p.setPen(kLine);
+    p.drawRect(3, 3, 377, 300);
+
+    // title banner
+    QRect banner(kBetGridLeft, 7, kBetGridRight - kBetGridLeft + 1, 33);
+    p.fillRect(banner.adjusted(2, 2, 2, 2), kLine);
+    panel(p, banner);
+    p.setPen(kLight);
+    p.drawRect(banner.adjusted(3, 3, -4, -4));
+    for (int i = 0; i < 3; ++i) {   // small diamonds at each end
+        int y = banner.center().y();
+        for (int cx : {banner.left() + 14 + i * 9, banner.right() - 14 - i * 9}) {
+            QPoint d[4] = {{cx, y - 4}, {cx + 4, y}, {cx, y + 4}, {cx - 4, y}};
+            p.setPen(Qt::NoPen);
+            p.setBrush(i == 1 ? kGround : kLight);
+            p.drawPolygon(d, 4);
+        }
+    }
+    p.setBrush(Qt::NoBrush);
+    letter(p, banner, QStringLiteral("レ ー ス 予 想"), board_font("IPAPMincho", 22));
+
+    // grid back plate
+    QRect plate(kBetGridLeft, 45, kBetGridRight - kBetGridLeft + 1, 189);
+    p.fillRect(plate, kLine);
+
+    const QFont big = board_font("IPAPGothic", 22);
+    const QFont mid = board_font("IPAPGothic", 15);
+    const QString letters = QStringLiteral("ABCDEFGHIJKL");
+
+    // halves (G~L drawn only to the grid's edge)
+    BetRect gl = kBetField[13];
+    gl.right = kBetHalfDrawnRight;
+    panel(p, rect_of(kBetField[12]));
+    letter(p, rect_of(kBetField[12]), QStringLiteral("A ～ F"), mid);
+    panel(p, rect_of(gl));
+    letter(p, rect_of(gl), QStringLiteral("G ～ L"), mid);
+
+    // singles, pairs, quads
+    for (int k = 0; k < 12; ++k) circle_field(p, rect_of(kBetField[k]), letters.mid(k, 1), big);
+    for (int k = 0; k < 6; ++k) {
+        QRect r = rect_of(kBetField[14 + k]);
+        panel(p, r);
+        letter(p, r, letters.mid(2 * k, 1) + " " + letters.mid(2 * k + 1, 1), mid);
+    }
+    const QString quads[] = {QStringLiteral("A ～ D"), QStringLiteral("E ～ H"), QStringLiteral("I ～ L")};
+    for (int k = 0; k < 3; ++k) {
+        QRect r = rect_of(kBetField[20 + k]);
+        panel(p, r);
+        letter(p, r, quads[k], mid);
+    }
+
+    // stake row: + and -, the word Money: and the wallet box
+    const QFont small = board_font("IPAPGothic", 11);
+    button(p, rect_of(kBetPlus1), QStringLiteral("+"), big);
+    button(p, rect_of(kBetMinus1), QStringLiteral("−"), big);
+    letter(p, QRect(140, 240, 112, 25), QStringLiteral("Money:"), mid);
+    QRect wallet = rect_of(kBetWallet).adjusted(-2, -2, 2, 2);
+    p.fillRect(wallet, kLine);
+    p.fillRect(wallet.adjusted(2, 2, -1, -1), kField);
+    p.fillRect(wallet.left(), wallet.bottom(), wallet.width(), 1, kLight);
+    p.fillRect(wallet.right(), wallet.top(), 1, wallet.height(), kLight);
+
+    // last row
+    button(p, rect_of(kBetPlus10), QStringLiteral("+10"), mid);
+    button(p, rect_of(kBetMinus10), QStringLiteral("−10"), mid);
+    button(p, rect_of(kBetGo), QStringLiteral("GO"), small);
+    button(p, rect_of(kBetEnd), QStringLiteral("END"), small);
+    button(p, rect_of(kBetData), QStringLiteral("DATA"), small);
+    button(p, rect_of(kBetMood), QStringLiteral("MOOD"), small);
+    p.end();
+    return img;
+}
+
+} // namespace dm::art

@@ -1,0 +1,203 @@
+// The composed pictures: sheet sizes, the cell frame, filled and empty cells,
+// the mirrored pause frames and the reel symbols.
+#include "engine/art.h"
+#include "engine/sprites.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <functional>
+#include <set>
+#include <vector>
+
+namespace {
+
+using namespace dm;
+
+QImage cell(const QImage& sheet, int n) {
+    return sheet.copy(n % kSheetCols * kCell, n / kSheetCols * kCell, kCell, kCell);
+}
+
+// True when no interior pixel (inside the frame line) is other than black.
+bool interior_black(const QImage& c) {
+    for (int y = 1; y < kCell - 1; ++y)
+        for (int x = 1; x < kCell - 1; ++x)
+            if ((c.pixel(x, y) & 0xffffff) != 0) return false;
+    return true;
+}
+
+bool all_black(const QImage& img) {
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if ((img.pixel(x, y) & 0xffffff) != 0) return false;
+    return true;
+}
+
+// The frame: every top and left edge pixel one grey, every right and bottom
+// edge pixel one lighter grey (corners where the edges meet are not compared).
+::testing::AssertionResult has_frame(const QImage& c) {
+    const QRgb dark = c.pixel(1, 0), light = c.pixel(kCell - 1, 1);
+    if (qGray(dark) == 0 || qRed(dark) != qGreen(dark) || qGreen(dark) != qBlue(dark))
+        return ::testing::AssertionFailure() << "top edge is not grey";
+    if (qGray(light) <= qGray(dark))
+        return ::testing::AssertionFailure() << "right edge not lighter than top edge";
+    for (int i = 1; i < kCell - 1; ++i) {
+        if (c.pixel(i, 0) != dark || c.pixel(0, i) != dark)
+            return ::testing::AssertionFailure() << "top/left edge broken at " << i;
+        if (c.pixel(kCell - 1, i) != light || c.pixel(i, kCell - 1) != light)
+            return ::testing::AssertionFailure() << "right/bottom edge broken at " << i;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+std::vector<int> drawn_cells() {
+    std::vector<int> n;
+    for (int base : {spr_dragon, spr_walk2, spr_walk3, spr_person, spr_crossed, spr_letter, spr_skull,
+                     spr_heart, spr_burn1, spr_burn2})
+        for (int p = 0; p < kMaxPlayers; ++p) n.push_back(base + p);
+    n.push_back(spr_shadow);
+    return n;
+}
+
+const std::vector<int> kEmptyCells = {spr_empty, 185, 186, 187, 188, 189, 190, 191};
+
+TEST(Art, SheetSizes) {
+    struct Case { const char* name; std::function<QImage()> make; int w, h; };
+    const Case cases[] = {
+        {"mast_g", art::mast_g, 384, 576},
+        {"mast_lg", art::mast_lg, 480, 320},
+        {"hmo", art::hmo, 93, 598},
+        {"moto 0", [] { return art::moto(0); }, 384, 160},
+        {"moto 1", [] { return art::moto(1); }, 384, 160},
+        {"gauge grey", [] { return art::gauge_band(false); }, 400, 26},
+        {"gauge red", [] { return art::gauge_band(true); }, 400, 26},
+        {"logo", art::logo, 128, 34},
+        {"icon", [] { return art::icon(art::Icon::gears); }, 32, 32},
+        {"small icon", [] { return art::icon_small(art::Icon::gears); }, 21, 21},
+    };
+    for (const Case& c : cases) {
+        const QImage img = c.make();
+        EXPECT_EQ(img.width(), c.w) << c.name;
+        EXPECT_EQ(img.height(), c.h) << c.name;
+    }
+}
+
+TEST(Art, EveryCellOfBothSheetsHasTheFrame) {
+    const QImage g = art::mast_g();
+    for (int n = 0; n < kSprites; ++n) EXPECT_TRUE(has_frame(cell(g, n))) << "sprite " << n;
+    const QImage lg = art::mast_lg();
+    for (int s = 0; s < kStrips; ++s)
+        for (int c = 0; c < kColumns; ++c)
+            EXPECT_TRUE(has_frame(lg.copy(c * kCell, s * kCell, kCell, kCell))) << "strip " << s << " cell " << c;
+}
+
+TEST(Art, EmptyCellsAreBlackInsideAndAllAlike) {
+    const QImage g = art::mast_g();
+    const QImage empty = cell(g, spr_empty);
+    EXPECT_TRUE(interior_black(empty));
+    for (int n : kEmptyCells) {
+        EXPECT_EQ(cell(g, n), empty) << "sprite " << n;
+        EXPECT_TRUE(art::figure(n).isNull()) << "sprite " << n;
+    }
+}
+
+TEST(Art, PlayerFiguresAreDrawn) {
+    const QImage g = art::mast_g();
+    for (int n : drawn_cells()) {
+        EXPECT_FALSE(interior_black(cell(g, n))) << "sprite " << n;
+        const QImage f = art::figure(n);
+        ASSERT_FALSE(f.isNull()) << "sprite " << n;
+        EXPECT_EQ(f.size(), QSize(kCell, kCell)) << "sprite " << n;
+        EXPECT_TRUE(f.hasAlphaChannel()) << "sprite " << n;
+    }
+}
+
+TEST(Art, PlayersOfAGroupAllLookDifferent) {
+    const QImage g = art::mast_g();
+    for (int base : {spr_dragon, spr_walk2, spr_walk3, spr_person, spr_crossed, spr_letter, spr_skull,
+                     spr_heart, spr_burn1, spr_burn2}) {
+        std::set<QByteArray> seen;
+        for (int p = 0; p < kMaxPlayers; ++p) {
+            const QImage c = cell(g, base + p);
+            seen.insert(QByteArray(reinterpret_cast<const char*>(c.constBits()), int(c.sizeInBytes())));
+        }
+        EXPECT_EQ(seen.size(), size_t(kMaxPlayers)) << "group " << base;
+    }
+}
+
+TEST(Art, AnimationFramesDiffer) {
+    const QImage g = art::mast_g();
+    const int pairs[][2] = {{spr_dragon, spr_walk2}, {spr_dragon, spr_walk3}, {spr_walk2, spr_walk3},
+                            {spr_burn1, spr_burn2}};
+    for (const auto& pr : pairs)
+        for (int p = 0; p < kMaxPlayers; ++p)
+            EXPECT_NE(cell(g, pr[0] + p), cell(g, pr[1] + p)) << pr[0] + p << " / " << pr[1] + p;
+}
+
+TEST(Art, LightAndMirrorStripsAreFilled) {
+    const QImage lg = art::mast_lg();
+    for (int s = 0; s < kStrips; ++s) {
+        const bool filled = s == strip_light || s == strip_mirror;
+        for (int c = 0; c < kColumns; ++c)
+            EXPECT_EQ(interior_black(lg.copy(c * kCell, s * kCell, kCell, kCell)), !filled)
+                << "strip " << s << " cell " << c;
+    }
+}
+
+TEST(Art, RightPauseSheetIsTheLeftMirroredFrameByFrame) {
+    const QImage right = art::moto(0), left = art::moto(1);
+    for (int n = 0; n < 60; ++n) {
+        const int x = n % kSheetCols * kCell, y = n / kSheetCols * kCell;
+        EXPECT_EQ(left.copy(x, y, kCell, kCell), right.copy(x, y, kCell, kCell).mirrored(true, false))
+            << "frame " << n;
+    }
+}
+
+TEST(Art, PauseFramesHoldTheFigureWithoutTheCellFrame) {
+    const QImage right = art::moto(0);
+    const QImage dragon = right.copy(0, 0, kCell, kCell);
+    EXPECT_FALSE(all_black(dragon));
+    EXPECT_FALSE(has_frame(dragon));
+    std::vector<int> unused;
+    for (int n = 2; n <= 5; ++n) unused.push_back(n);
+    for (int n = 28; n <= 30; ++n) unused.push_back(n);
+    for (int n = 48; n <= 56; ++n) unused.push_back(n);
+    for (int side : {0, 1})
+        for (int n : unused)
+            EXPECT_TRUE(all_black(art::moto(side).copy(n % kSheetCols * kCell, n / kSheetCols * kCell, kCell, kCell)))
+                << "side " << side << " frame " << n;
+}
+
+TEST(Art, ReelSymbolsAreAllDifferent) {
+    const QImage reel = art::hmo();
+    std::vector<QImage> symbols;
+    for (int s = 0; s < kReelSymbols; ++s) symbols.push_back(reel.copy(0, s * kReelH, kReelW, kReelH));
+    for (int a = 0; a < kReelSymbols; ++a) {
+        // the black frame line around the symbol
+        EXPECT_EQ(symbols[a].pixel(0, kReelH / 2) & 0xffffff, 0u) << "symbol " << a;
+        EXPECT_EQ(symbols[a].pixel(kReelW / 2, 0) & 0xffffff, 0u) << "symbol " << a;
+        for (int b = a + 1; b < kReelSymbols; ++b) EXPECT_NE(symbols[a], symbols[b]) << a << " / " << b;
+    }
+}
+
+TEST(Art, GaugeBandsDifferButShareTheLayout) {
+    const QImage grey = art::gauge_band(false), red = art::gauge_band(true);
+    EXPECT_NE(grey, red);
+    EXPECT_EQ(grey.size(), red.size());
+}
+
+TEST(Art, IconsAreDrawnAtBothSizes) {
+    for (art::Icon i : {art::Icon::program, art::Icon::chart, art::Icon::gauge, art::Icon::sign,
+                        art::Icon::betting, art::Icon::gears}) {
+        const QImage big = art::icon(i), small = art::icon_small(i);
+        EXPECT_EQ(big.size(), QSize(32, 32));
+        EXPECT_EQ(small.size(), QSize(21, 21));
+        int opaque = 0;
+        for (int y = 0; y < 21; ++y)
+            for (int x = 0; x < 21; ++x) opaque += qAlpha(small.pixel(x, y)) > 128;
+        EXPECT_GT(opaque, 60) << int(i);
+    }
+}
+
+} // namespace

@@ -1,0 +1,179 @@
+// The start chooser and the main window's layout, through the real widgets offscreen.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QFontInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "app/main_window.h"
+#include "app/start_chooser.h"
+#include "data/records.h"
+
+using namespace dm;
+
+namespace {
+
+struct Folder {
+    Folder() {
+        char t[] = "/tmp/dmwin.XXXXXX";
+        path = mkdtemp(t);
+    }
+    ~Folder() { std::filesystem::remove_all(path); }
+    void settings(int players, int bar = 1, int slot = 1, int left = 1500, int top = 1500) const {
+        SettingsRec s = SettingsRec::fresh();
+        s.players = static_cast<i16>(players);
+        s.show_bar = static_cast<i16>(bar);
+        s.show_slot = static_cast<i16>(slot);
+        s.win_left = static_cast<i16>(left);
+        s.win_top = static_cast<i16>(top);
+        DataFiles(path).write_settings(s);
+    }
+    std::string path;
+};
+
+QString letter_text(int k) { return QString(k == 8 ? 8 : 7, ' ') + QChar(0xFF21 + k); }
+
+} // namespace
+
+TEST(MainWindowLayout, HeightsNameBoxesAndCaptionsByPlayersAndMode) {
+    struct Case { int players; int mode; const char* caption; int height; };
+    const Case cases[] = {
+        {2, 0, "ドルメキ（ 2人）", 206},
+        {5, 0, "ドルメキ（ 5人）", 302},
+        {12, 1, "ラッキー抽選（ 12人）", 526},
+        {5, 2, "レースゲーム", 302},
+    };
+    for (const Case& c : cases) {
+        Folder f;
+        f.settings(c.players);
+        MainWindow w(c.mode, QString::fromStdString(f.path));
+        const int board = c.players * 32 + 4;
+        for (const char* box : {"kai_g", "main_g", "hito_g"})
+            EXPECT_EQ(w.widget(box)->height(), board) << box << c.players;
+        EXPECT_EQ(w.widget("main_g")->width(), 484);
+        EXPECT_EQ(w.widget("main_g")->y(), 40);
+        for (const char* strip : {"Picture1", "hap_bar", "Label19", "slot"})
+            EXPECT_EQ(w.widget(strip)->y(), c.players * 32 + 51) << strip;
+        EXPECT_EQ(w.frameGeometry().height(), c.height) << c.players;
+        EXPECT_EQ(w.windowTitle(), QString::fromUtf8(c.caption));
+        for (int k = 0; k < 12; ++k) {
+            EXPECT_EQ(w.name_box(k)->isVisibleTo(&w), k < c.players) << k;
+            EXPECT_EQ(w.name_box(k)->currentText(), letter_text(k)) << k;
+        }
+        EXPECT_EQ(w.game().draw_st, st_idle);
+    }
+}
+
+TEST(MainWindowLayout, FewerPlayersAfterMoreHidesRowsAndKeepsTheNameLists) {
+    Folder f;
+    f.settings(12);
+    NameRec n;
+    n.set_name(0, u"  太郎 ");
+    n.set_name(1, u"Hanako");
+    n.name_count = 2;
+    DataFiles(f.path).write_names(n);
+    MainWindow w(0, QString::fromStdString(f.path));
+    ASSERT_EQ(w.name_box(11)->count(), 2);
+    EXPECT_EQ(w.name_box(11)->itemText(0), QString("太郎"));
+    w.name_box(2)->setEditText("typed");
+    w.game().settings.players = 3;
+    w.game().syoki_g();
+    EXPECT_EQ(w.widget("main_g")->height(), 100);
+    for (int k = 3; k < 12; ++k) EXPECT_FALSE(w.name_box(k)->isVisibleTo(&w)) << k;
+    EXPECT_EQ(w.name_box(2)->currentText(), letter_text(2));
+    EXPECT_EQ(w.name_box(0)->count(), 2);
+    EXPECT_EQ(w.windowTitle(), QString("ドルメキ（ 3人）"));
+}
+
+TEST(MainWindowLayout, GaugeAndSlotVisibilityFollowTheSettings) {
+    struct Case { int bar, slot; };
+    for (Case c : {Case{0, 1}, Case{1, 0}, Case{0, 0}}) {
+        Folder f;
+        f.settings(4, c.bar, c.slot);
+        MainWindow w(0, QString::fromStdString(f.path));
+        EXPECT_EQ(w.widget("hap_bar")->isVisibleTo(&w), c.bar != 0);
+        EXPECT_EQ(w.widget("Label19")->isVisibleTo(&w), c.bar != 0);
+        EXPECT_EQ(w.widget("slot")->isVisibleTo(&w), c.slot != 0);
+    }
+}
+
+TEST(MainWindowLayout, BoardPicturesAfterTheLayout) {
+    Folder f;
+    f.settings(3);
+    MainWindow w(0, QString::fromStdString(f.path));
+    const QImage& sheet = w.canvas().sheet(Sheet::mast_g);
+    auto cell = [&](int n) { return sheet.copy((n % 12) * 32, (n / 12) * 32, 32, 32); };
+    const QImage& kai = w.canvas().image(Surface::kai_g);
+    const QImage& hito = w.canvas().image(Surface::hito_g);
+    const QImage& board = w.canvas().image(Surface::main_g);
+    for (int p = 1; p <= 3; ++p) {
+        EXPECT_EQ(kai.copy(0, (p - 1) * 32, 32, 32), cell(p - 1)) << p;
+        EXPECT_EQ(hito.copy(0, (p - 1) * 32, 32, 32), cell(p + 35)) << p;
+        EXPECT_EQ(board.copy(32 * 7, (p - 1) * 32, 32, 32), cell(spr_empty)) << p;
+    }
+    const QImage& slot = w.canvas().image(Surface::slot);
+    EXPECT_EQ(slot, w.canvas().sheet(Sheet::hmo).copy(0, sym_quest * 26, 93, 26));
+}
+
+TEST(MainWindowLayout, ClosingStoresThePositionInTwips) {
+    Folder f;
+    f.settings(5);
+    {
+        MainWindow w(0, QString::fromStdString(f.path));
+        w.show();
+        w.move(300, 201);
+        QApplication::processEvents();
+        const QPoint at = w.frameGeometry().topLeft();
+        w.close();
+        SettingsRec s = DataFiles(f.path).read_settings();
+        EXPECT_EQ(s.win_left, at.x() * 15);
+        EXPECT_EQ(s.win_top, at.y() * 15);
+        EXPECT_EQ(s.players, 5);
+        EXPECT_EQ(s.mode, 0);
+    }
+    // The next start opens at that place; a mode stored in the file is not used.
+    SettingsRec s = DataFiles(f.path).read_settings();
+    s.mode = 1;
+    DataFiles(f.path).write_settings(s);
+    MainWindow again(0, QString::fromStdString(f.path));
+    EXPECT_EQ(again.pos().x() * 15, s.win_left);
+    EXPECT_EQ(again.game().settings.mode, 0);
+}
+
+TEST(MainWindowLayout, JapaneseTextUsesTheIpaFonts) {
+    Folder f;
+    f.settings(2);
+    MainWindow w(0, QString::fromStdString(f.path));
+    auto* header = w.findChild<QLabel*>("Label1");
+    ASSERT_NE(header, nullptr);
+    EXPECT_TRUE(QFontInfo(header->font()).family().startsWith("IPAP")) << QFontInfo(header->font()).family().toStdString();
+}
+
+TEST(StartChooser, CaptionButtonsAndChoiceLoadTheMainWindow) {
+    Folder f;
+    f.settings(12);
+    const std::string old = std::filesystem::current_path();
+    std::filesystem::current_path(f.path);
+    {
+        StartChooser ope;
+        EXPECT_EQ(ope.windowTitle(), QString("ドルメキプログラム起動．．．"));
+        EXPECT_EQ(ope.size(), QSize(363, 193));
+        auto* lucky = ope.findChild<QPushButton*>("Command2");
+        ASSERT_NE(lucky, nullptr);
+        EXPECT_EQ(lucky->text(), QString("ラッキー抽選"));
+        ope.show();
+        QTest::mouseClick(lucky, Qt::LeftButton);
+        ASSERT_NE(ope.main_window(), nullptr);
+        EXPECT_FALSE(ope.isVisible());
+        EXPECT_EQ(ope.main_window()->windowTitle(), QString("ラッキー抽選（ 12人）"));
+        EXPECT_EQ(ope.main_window()->frameGeometry().height(), 526);
+        ope.main_window()->setAttribute(Qt::WA_DeleteOnClose, false);
+        delete ope.main_window();
+    }
+    std::filesystem::current_path(old);
+}

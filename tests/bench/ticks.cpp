@@ -1,0 +1,83 @@
+// Cost of one race tick, one gauge tick and one slot tick with twelve players,
+// on the real main window and its retained pictures (offscreen).
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/fonts.h"
+#include "app/main_window.h"
+
+using namespace dm;
+
+namespace {
+
+MainWindow* window() {
+    static MainWindow* w = [] {
+        static std::string dir = [] {
+            char t[] = "/tmp/dmbench.XXXXXX";
+            return std::string(mkdtemp(t));
+        }();
+        SettingsRec s = SettingsRec::fresh();
+        s.players = 12;
+        s.hap_level = 5;
+        DataFiles(dir).write_settings(s);
+        auto* mw = new MainWindow(0, QString::fromStdString(dir));
+        mw->show();
+        return mw;
+    }();
+    return w;
+}
+
+void BM_RaceTick(benchmark::State& state) {
+    Game& g = window()->game();
+    for (auto _ : state) {
+        state.PauseTiming();
+        g.draw_st = st_running;
+        g.gauge = 10;
+        for (int p = 1; p <= 12; ++p) g.kai_pos[p] = 3 + p % 5;
+        state.ResumeTiming();
+        g.kai_tick();
+    }
+    g.timers().set_enabled(tim_ber, false);
+}
+
+void BM_GaugeTick(benchmark::State& state) {
+    Game& g = window()->game();
+    for (auto _ : state) {
+        state.PauseTiming();
+        g.ber_mode = 1;
+        g.fill_w = 100;
+        g.gauge = 100;
+        state.ResumeTiming();
+        g.ber_tick();
+    }
+}
+
+void BM_SlotTick(benchmark::State& state) {
+    Game& g = window()->game();
+    for (auto _ : state) {
+        state.PauseTiming();
+        g.slot_st = 3;
+        g.wk_o = 20;
+        g.wk_n = 0;
+        g.wk_p = 7;
+        state.ResumeTiming();
+        g.slot_tick();
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_RaceTick);
+BENCHMARK(BM_GaugeTick);
+BENCHMARK(BM_SlotTick);
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    install_font_substitutes();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
