@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <cmath>
+#include <functional>
 
 #include "app/fonts.h"
 #include "app/widgets.h"
@@ -91,35 +92,41 @@ void MainWindow::build_menus() {
     bar->setFont(jp_font(kGothic, 9));
     QMenu* tyu = bar->addMenu("抽選(&T)");
     tyu->setObjectName("m_tyu");
-    QAction* sta = tyu->addAction("開始(&S)");
-    sta->setObjectName("m_sta");
-    connect(sta, &QAction::triggered, this, [this] { game_->m_sta(); });
-    QAction* mor = tyu->addAction("再抽選(&M)");
-    mor->setObjectName("m_mor");
-    connect(mor, &QAction::triggered, this, [this] { game_->m_mor(); });
-    tyu->addSeparator();
-    QAction* race = tyu->addAction("レース(&R)");
-    race->setObjectName("m_race");
-    race->setEnabled(false);
-    tyu->addSeparator();
-    QAction* end = tyu->addAction("終了(&E)");
-    end->setObjectName("m_end");
-    connect(end, &QAction::triggered, this, &QWidget::close);
-    QAction* setset = bar->addAction("設定(&S)");
-    setset->setObjectName("m_setset");
-    setset->setEnabled(false);
-    QAction* data = bar->addAction("データ(&D)");
-    data->setObjectName("m_data");
-    data->setEnabled(false);
-    QMenu* help = bar->addMenu("ヘルプ(&H)");
-    help->setObjectName("m_help");
-    QAction* gover = help->addAction("バージョン情報");
-    gover->setObjectName("gover");
-    gover->setEnabled(false);
-    help->addSeparator();
-    QAction* setu = help->addAction("ドルメキプログラムについて");
-    setu->setObjectName("setu");
-    setu->setEnabled(false);
+    QMenu* help = nullptr;
+    // Items in menu order; a null command is a command still to come.
+    const struct Item {
+        QMenu** menu;   // nullptr: directly on the menu bar
+        const char* name;
+        const char* caption;
+        std::function<void()> command;
+    } items[] = {
+        {&tyu, "m_sta", "開始(&S)", [this] { game_->m_sta(); }},
+        {&tyu, "m_mor", "再抽選(&M)", [this] { game_->m_mor(); }},
+        {&tyu, "m_d1", "-", {}},
+        {&tyu, "m_race", "レース(&R)", {}},
+        {&tyu, "m_d2", "-", {}},
+        {&tyu, "m_end", "終了(&E)", [this] { close(); }},
+        {nullptr, "m_setset", "設定(&S)", {}},
+        {nullptr, "m_data", "データ(&D)", {}},
+        {nullptr, "m_help", nullptr, {}},
+        {&help, "gover", "バージョン情報", {}},
+        {&help, "dam5", "-", {}},
+        {&help, "setu", "ドルメキプログラムについて", {}},
+    };
+    for (const Item& it : items) {
+        if (!it.caption) {
+            help = bar->addMenu("ヘルプ(&H)");
+            help->setObjectName(it.name);
+            continue;
+        }
+        QAction* a = nullptr;
+        if (QString(it.caption) == "-") a = (*it.menu)->addSeparator();
+        else if (it.menu) a = (*it.menu)->addAction(QString::fromUtf8(it.caption));
+        else a = bar->addAction(QString::fromUtf8(it.caption));
+        a->setObjectName(it.name);
+        if (it.command) connect(a, &QAction::triggered, this, it.command);
+        else if (!a->isSeparator()) a->setEnabled(false);
+    }
 }
 
 void MainWindow::build_controls() {
@@ -152,6 +159,7 @@ void MainWindow::build_controls() {
     canvas_.attach(Surface::kai_g, kai_g_, kai_g_->inner());
     canvas_.attach(Surface::main_g, main_g_, main_g_->inner());
     canvas_.attach(Surface::hito_g, hito_g_, hito_g_->inner());
+    main_g_->setFocusPolicy(Qt::ClickFocus);
     connect(main_g_, &PictureBox::clicked, this, [this] { game_->board_click(); });
 
     for (int k = 0; k < 12; ++k) {
@@ -254,7 +262,7 @@ void MainWindow::fit_height() {
     // known, comes off the client height.
     const int frame_extra = frameGeometry().height() - geometry().height();
     const int strip = widget("Picture1")->y();
-    setFixedHeight(std::max(designed_height() - frame_extra, strip + 40));
+    resize(width(), std::max(designed_height() - frame_extra, strip + 40));
 }
 
 void MainWindow::showEvent(QShowEvent* e) {

@@ -13,17 +13,13 @@
 #include "app/main_window.h"
 #include "app/start_chooser.h"
 #include "data/records.h"
+#include "support/temp_folder.h"
 
 using namespace dm;
 
 namespace {
 
-struct Folder {
-    Folder() {
-        char t[] = "/tmp/dmwin.XXXXXX";
-        path = mkdtemp(t);
-    }
-    ~Folder() { std::filesystem::remove_all(path); }
+struct Folder : dmtest::TempFolder {
     void settings(int players, int bar = 1, int slot = 1, int left = 1500, int top = 1500) const {
         SettingsRec s = SettingsRec::fresh();
         s.players = static_cast<i16>(players);
@@ -33,7 +29,6 @@ struct Folder {
         s.win_top = static_cast<i16>(top);
         DataFiles(path).write_settings(s);
     }
-    std::string path;
 };
 
 QString letter_text(int k) { return QString(k == 8 ? 8 : 7, ' ') + QChar(0xFF21 + k); }

@@ -29,42 +29,42 @@ MainWindow* window() {
     return w;
 }
 
-void BM_RaceTick(benchmark::State& state) {
+// Times one tick; `setup` puts the state back between ticks, untimed.
+template <class Setup, class Tick>
+void time_ticks(benchmark::State& state, Setup setup, Tick tick) {
     Game& g = window()->game();
     for (auto _ : state) {
         state.PauseTiming();
+        setup(g);
+        state.ResumeTiming();
+        tick(g);
+    }
+    for (int t = 0; t < kTimerCount; ++t) g.timers().set_enabled(static_cast<TimerId>(t), false);
+}
+
+void BM_RaceTick(benchmark::State& state) {
+    time_ticks(state, [](Game& g) {
         g.draw_st = st_running;
         g.gauge = 10;
         for (int p = 1; p <= 12; ++p) g.kai_pos[p] = 3 + p % 5;
-        state.ResumeTiming();
-        g.kai_tick();
-    }
-    g.timers().set_enabled(tim_ber, false);
+    }, [](Game& g) { g.kai_tick(); });
 }
 
 void BM_GaugeTick(benchmark::State& state) {
-    Game& g = window()->game();
-    for (auto _ : state) {
-        state.PauseTiming();
+    time_ticks(state, [](Game& g) {
         g.ber_mode = 1;
         g.fill_w = 100;
         g.gauge = 100;
-        state.ResumeTiming();
-        g.ber_tick();
-    }
+    }, [](Game& g) { g.ber_tick(); });
 }
 
 void BM_SlotTick(benchmark::State& state) {
-    Game& g = window()->game();
-    for (auto _ : state) {
-        state.PauseTiming();
+    time_ticks(state, [](Game& g) {
         g.slot_st = 3;
         g.wk_o = 20;
         g.wk_n = 0;
         g.wk_p = 7;
-        state.ResumeTiming();
-        g.slot_tick();
-    }
+    }, [](Game& g) { g.slot_tick(); });
 }
 
 } // namespace

@@ -5,24 +5,14 @@
 #include <fstream>
 
 #include "data/records.h"
+#include "support/temp_folder.h"
 
 using namespace dm;
 
 namespace {
 
-struct Folder {
-    Folder() {
-        char t[] = "/tmp/dmrec.XXXXXX";
-        path = mkdtemp(t);
-    }
-    ~Folder() { std::filesystem::remove_all(path); }
-    std::string file(const char* n) const { return path + "/" + n; }
-    void write(const char* n, const Bytes& b) const {
-        std::ofstream(file(n), std::ios::binary)
-            .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
-    }
+struct Folder : dmtest::TempFolder {
     Bytes read(const char* n) const { return read_file(file(n)); }
-    std::string path;
 };
 
 void put16(Bytes& b, std::size_t at, int v) {

@@ -90,8 +90,6 @@ std::string Ledger::row_text(int row) const {
 }
 
 Rig::Rig(int players, int level, int speed, int mode) {
-    char tmpl[] = "/tmp/dmtest.XXXXXX";
-    folder = mkdtemp(tmpl);
     game.files = DataFiles(folder);
     game.settings = SettingsRec::fresh();
     game.settings.players = static_cast<i16>(players);
@@ -100,11 +98,6 @@ Rig::Rig(int players, int level, int speed, int mode) {
     game.settings.mode = static_cast<i16>(mode);
     game.first_paint();
     game.syoki_g();
-}
-
-Rig::~Rig() {
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
 }
 
 bool Rig::run_until(const std::function<bool()>& pred, int max) {

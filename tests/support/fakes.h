@@ -12,6 +12,7 @@
 #include "engine/core.h"
 #include "engine/game.h"
 #include "engine/random.h"
+#include "support/temp_folder.h"
 
 namespace dmtest {
 
@@ -106,7 +107,6 @@ public:
 // A game wired to the stand-ins, with its files in a fresh temporary folder.
 struct Rig {
     explicit Rig(int players = 5, int level = 3, int speed = 2, int mode = 0);
-    ~Rig();
 
     // Runs timer ticks until pred holds; fails the test after max ticks.
     bool run_until(const std::function<bool()>& pred, int max = 100000);
@@ -116,7 +116,8 @@ struct Rig {
     // and enables the happening timer at start step s.
     void start_happening(int s, int p, std::initializer_list<int> columns);
 
-    std::string folder;
+    TempFolder dir;
+    const std::string& folder = dir.path;
     ManualTimers timers;
     ScriptedRandom rnd;
     RecordingSound sound;
