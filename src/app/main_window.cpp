@@ -190,7 +190,7 @@ void MainWindow::build_controls() {
         {"Picture4", art::Icon::sign, 870},
     };
     for (const auto& b : buttons) {
-        auto* w = new PictureButton(art::icon(b.icon), picture1_);
+        auto* w = new PictureButton(art::icon_small(b.icon), picture1_);
         w->setObjectName(b.name);
         w->setGeometry(tw(b.x, 45, 315, 315));
     }

@@ -37,13 +37,15 @@ TEST_P(FigureTest, IsACellWithAFigureInsideTheFrame) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Happenings, FigureTest, ::testing::ValuesIn(happening_numbers()));
+INSTANTIATE_TEST_SUITE_P(Happenings, FigureTest, ::testing::ValuesIn(happening_numbers()),
+                         [](const ::testing::TestParamInfo<int>& i) { return std::to_string(i.param); });
 
 TEST(Figures, OtherNumbersHaveNone) {
     for (int n : {-1, 0, 95, 107, 184, 215, 1000}) EXPECT_TRUE(dm::art::happening_figure(n).isNull()) << n;
 }
 
 struct Pair { int first, second; };
+void PrintTo(const Pair& p, std::ostream* os) { *os << p.first << "/" << p.second; }
 
 class FramePairTest : public ::testing::TestWithParam<Pair> {};
 
@@ -61,7 +63,10 @@ INSTANTIATE_TEST_SUITE_P(Animations, FramePairTest, ::testing::Values(
     Pair{115, 116}, Pair{117, 118}, Pair{122, 123}, Pair{125, 126}, Pair{127, 128},
     Pair{129, 130}, Pair{131, 132}, Pair{133, 134}, Pair{145, 146}, Pair{148, 149},
     Pair{150, 151}, Pair{152, 153}, Pair{154, 155}, Pair{156, 157}, Pair{163, 164},
-    Pair{166, 167}, Pair{170, 171}));
+    Pair{166, 167}, Pair{170, 171}),
+    [](const ::testing::TestParamInfo<Pair>& i) {
+        return std::to_string(i.param.first) + "_" + std::to_string(i.param.second);
+    });
 
 // Beams and strips reach both sides of the interior so neighbouring cells join.
 TEST(Figures, BeamsRunEdgeToEdge) {

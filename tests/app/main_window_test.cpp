@@ -5,6 +5,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -140,6 +141,31 @@ TEST(MainWindowLayout, ClosingStoresThePositionInTwips) {
     EXPECT_EQ(again.game().settings.mode, 0);
 }
 
+TEST(MainWindowLayout, PositionOutsideTheTwipsRangeIsStoredClamped) {
+    struct Case { int x, y, left, top; };
+    for (Case c : {Case{3000, 10, 32767, 150}, Case{-2500, -3000, -32768, -32768}}) {
+        Folder f;
+        f.settings(2);
+        MainWindow w(0, QString::fromStdString(f.path));
+        w.move(c.x, c.y);
+        w.close();
+        SettingsRec s = DataFiles(f.path).read_settings();
+        EXPECT_EQ(s.win_left, c.left);
+        EXPECT_EQ(s.win_top, c.top);
+    }
+}
+
+TEST(MainWindowLayout, ANewSettingsFileOpensTheWindowCentredWithTheDefaults) {
+    Folder f;
+    MainWindow w(1, QString::fromStdString(f.path));
+    EXPECT_EQ(w.windowTitle(), QString("ラッキー抽選（ 5人）"));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_NEAR(w.pos().x() + 686 / 2, screen.width() / 2, 2);
+    EXPECT_NEAR(w.pos().y() + w.designed_height() / 2, screen.height() / 2, 2);
+    EXPECT_EQ(w.game().settings.hap_level, 3);
+    EXPECT_EQ(w.game().settings.sound, 1);
+}
+
 TEST(MainWindowLayout, JapaneseTextUsesTheIpaFonts) {
     Folder f;
     f.settings(2);
@@ -171,4 +197,18 @@ TEST(StartChooser, CaptionButtonsAndChoiceLoadTheMainWindow) {
         delete ope.main_window();
     }
     std::filesystem::current_path(old);
+}
+
+TEST(StartChooser, ClosingItTouchesNoFile) {
+    Folder f;
+    const std::string old = std::filesystem::current_path();
+    std::filesystem::current_path(f.path);
+    {
+        StartChooser ope;
+        ope.show();
+        ope.close();
+        EXPECT_EQ(ope.main_window(), nullptr);
+    }
+    std::filesystem::current_path(old);
+    EXPECT_TRUE(std::filesystem::is_empty(f.path));
 }

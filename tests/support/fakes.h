@@ -84,6 +84,7 @@ public:
 
     std::vector<SlotCopy> slot;
     int copies = 0;
+    int off_sheet = 0;   // sprite copies that are not a whole cell of mast_g
 
 private:
     int main_[13][17];
