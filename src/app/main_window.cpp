@@ -261,7 +261,7 @@ void MainWindow::fit_height() {
     // The outer height as designed: the frame the window system adds, once
     // known, comes off the client height.
     const int frame_extra = frameGeometry().height() - geometry().height();
-    const int strip = widget("Picture1")->y();
+    const int strip = picture1_->y();
     resize(width(), std::max(designed_height() - frame_extra, strip + 40));
 }
 

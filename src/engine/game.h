@@ -99,8 +99,6 @@ public:
     void shot_blast(int n);
 
     TimerBank& timers() { return timers_; }
-    Random& random() { return random_; }
-    Shell& shell() { return shell_; }
 
 private:
     void race_tick();
