@@ -20,6 +20,9 @@ enum DrawStage : int {
     st_hearts = 5, st_finished = 6,
 };
 
+// A column kept on the board, 1 to 15.
+constexpr int clamp_column(int c) { return c > kColumns ? kColumns : c < 1 ? 1 : c; }
+
 constexpr int step_end = 1000;      // the end step of every happening
 constexpr int fin_burnt = 1941;     // finish flags left in wk_o
 constexpr int fin_past = 1942;

@@ -13,11 +13,6 @@ constexpr int spr_vampire = 112, spr_vampire_cape = 113, spr_bat = 114;
 
 // Hatched number r -> columns moved.
 constexpr int egg_move[8] = {-5, -4, -3, -2, 2, 3, 4, 5};
-
-void clamp_column(Game& g) {
-    if (g.pos() > kColumns) g.pos() = kColumns;
-    if (g.pos() < 1) g.pos() = 1;
-}
 } // namespace
 
 const StepTable chance_steps = {
@@ -30,7 +25,7 @@ const StepTable chance_steps = {
         g.puth_g(g.cur_p, spr_egg_number + r);
         g.pos() += egg_move[r];
         g.wavgo("08", 1);
-        clamp_column(g);
+        g.pos() = clamp_column(g.pos());
         if (g.wk_p >= 1 && g.wk_p <= kColumns) g.erase(g.wk_p, g.cur_p);
         if (g.wk_p == 0) g.putk_g(g.cur_p, spr_empty);
         g.mokai();
@@ -53,7 +48,7 @@ const StepTable chance_steps = {
     {53, [](Game& g) {
         g.wk_p += 1;
         g.pos() += g.rnd(2) == 0 ? 1 : -1;
-        clamp_column(g);
+        g.pos() = clamp_column(g.pos());
         g.mokai();
         g.put_g(g.pos() - 1, g.cur_p, spr_devil_beam);
         g.put_g(g.pos() + 1, g.cur_p, spr_angel_beam);

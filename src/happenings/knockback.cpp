@@ -14,8 +14,6 @@ constexpr int spr_android = 115, spr_android_push = 116;
 constexpr int spr_ball = 117, spr_ball_rolling = 118;
 constexpr int spr_wizard = 104, spr_wizard_cast = 105, spr_beam = 106, spr_beam_end = 179;
 
-int clamp_column(int c) { return c < 1 ? 1 : (c > kColumns ? kColumns : c); }
-
 // After the knight's blow: the struck dragon leaves its old cell (wk_s) and is
 // painted at its new column; wk_n keeps the knight's column for step 17.
 void blow_end(Game& g, int knight) {
