@@ -6,6 +6,9 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
+
+#include "assets/board/dragon1.xpm"
 
 #include "assets/figures/android.xpm"
 #include "assets/figures/android_push.xpm"
@@ -26,7 +29,6 @@
 #include "assets/figures/crack.xpm"
 #include "assets/figures/dark_knight1.xpm"
 #include "assets/figures/dark_knight2.xpm"
-#include "assets/figures/dragon.xpm"
 #include "assets/figures/egg.xpm"
 #include "assets/figures/fire_spirit.xpm"
 #include "assets/figures/fire_spirit_point.xpm"
@@ -108,21 +110,155 @@ template <class F> QImage recolour(QImage img, F f) {
     return img;
 }
 
-// The dragon turned to stone: its shading kept, in greys.
-QImage stone(const QImage& img) {
-    return recolour(img, [](QRgb c, int, int) {
-        int v = 60 + qGray(c) * 150 / 255;
-        return qRgb(v, v, v + 6);
-    });
+// The race dragon's map, one character a pixel: the palette lines are skipped.
+char dragon_char(int x, int y) {
+    if (x < 0 || y < 0 || x >= 32 || y >= 32) return '.';
+    return dragon1_xpm[1 + 14 + y][x];
 }
 
-// Diagonal bandage strips across the dragon, the dragon showing darkened between them.
-QImage wrapped(const QImage& img) {
-    return recolour(img, [](QRgb c, int x, int y) {
-        int k = (x + 2 * y) % 7;
-        if (k < 3) return k == 2 ? qRgb(176, 168, 136) : qRgb(236, 228, 200);
-        return qRgb(qRed(c) * 3 / 5, qGreen(c) * 3 / 5, qBlue(c) * 3 / 5);
-    });
+bool dragon_flame(char c) { return c == 'y' || c == 'Y' || c == 'r' || c == 'R'; }
+
+// The dragon without its tail flame; flame pixels touching the body close the tail tip.
+char dragon_body(int x, int y) {
+    char c = dragon_char(x, y);
+    if (!dragon_flame(c)) return c;
+    const int n[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    for (auto& d : n) {
+        char e = dragon_char(x + d[0], y + d[1]);
+        if (e != '.' && !dragon_flame(e)) return 'o';
+    }
+    return '.';
+}
+
+unsigned noise(int x, int y) {
+    unsigned h = unsigned(x) * 374761393u + unsigned(y) * 668265263u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return h ^ (h >> 16);
+}
+
+// The race dragon turned to stone: its shading in greys, grainy, with a few cracks.
+QImage stone_dragon() {
+    QImage img(32, 32, QImage::Format_ARGB32);
+    img.fill(0);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            int v;
+            switch (dragon_body(x, y)) {
+            case '.': continue;
+            case 'o': v = 50; break;
+            case 'D': v = 100; break;
+            case 'P': v = 138; break;
+            case 'L': v = 178; break;
+            case 'B': v = 158; break;
+            case 'h': v = 190; break;
+            case 'H': v = 122; break;
+            case 'W': v = 112; break;   // the eye a blind stone socket
+            case 'k': v = 58; break;
+            default: v = 120; break;
+            }
+            if (v > 60) v += int(noise(x, y) % 17) - 8;
+            img.setPixel(x, y, qRgb(v, v, v + 8));
+        }
+    // cracks: a dark line with a lit lip on its right
+    const int cracks[][2] = {
+        {8, 5}, {9, 6}, {9, 7}, {10, 8}, {10, 9}, {11, 10},               // wing
+        {25, 7}, {26, 8}, {26, 9}, {27, 10},                              // head
+        {19, 14}, {20, 15},                                               // neck
+        {13, 17}, {14, 18}, {14, 19}, {15, 20}, {16, 21}, {16, 22},       // body
+        {21, 19}, {20, 20}, {8, 21}, {9, 22},
+    };
+    for (auto& c : cracks) {
+        const int x = c[0], y = c[1];
+        if (dragon_body(x, y) == 'o' || dragon_body(x, y) == '.') continue;
+        img.setPixel(x, y, qRgb(34, 34, 40));
+        char r = dragon_body(x + 1, y);
+        if (r != 'o' && r != '.') img.setPixel(x + 1, y, qRgb(196, 196, 204));
+    }
+    return img;
+}
+
+// A strip of bandage over the cells near the line a-b, light edge, cream middle, shaded edge.
+struct Strip { float ax, ay, bx, by, half; };
+
+// The race dragon wrapped in bandages: strips crossing its body, loose ends trailing.
+QImage bandaged_dragon() {
+    QImage img(32, 32, QImage::Format_ARGB32);
+    img.fill(0);
+    // the dragon in its own red, muted so the cloth stands out
+    auto body_colour = [](char c) -> QRgb {
+        switch (c) {
+        case 'o': return qRgb(64, 0, 0);
+        case 'D': return qRgb(136, 16, 12);
+        case 'P': return qRgb(200, 36, 28);
+        case 'L': return qRgb(216, 110, 100);
+        case 'B': return qRgb(216, 168, 112);
+        case 'h': return qRgb(232, 224, 196);
+        case 'H': return qRgb(160, 144, 100);
+        case 'W': return qRgb(255, 255, 255);
+        case 'k': return qRgb(0, 0, 0);
+        default: return qRgb(200, 36, 28);
+        }
+    };
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            if (char c = dragon_body(x, y); c != '.') img.setPixel(x, y, body_colour(c));
+
+    const QRgb lit = qRgb(255, 250, 232), cloth = qRgb(236, 226, 196), shade = qRgb(184, 168, 128),
+               seam = qRgb(120, 104, 72);
+    const Strip strips[] = {
+        {6.0f, 19.5f, 7.5f, 25.0f, 1.1f},      // round the tail
+        {10.0f, 16.5f, 19.0f, 25.5f, 1.1f},    // across the body, down
+        {24.0f, 16.0f, 12.0f, 25.5f, 1.1f},    // and back, crossing it
+        {15.5f, 13.0f, 21.5f, 18.0f, 1.1f},    // round the neck
+        {6.5f, 6.0f, 13.5f, 13.0f, 1.1f},      // across the wing
+        {26.5f, 6.0f, 27.5f, 13.5f, 0.8f},     // the jaws tied shut
+        {8.0f, 25.5f, 12.0f, 25.5f, 0.6f},     // the feet
+        {16.0f, 25.5f, 21.0f, 25.5f, 0.6f},
+    };
+    auto inside = [](int x, int y) { return dragon_body(x, y) != '.'; };
+    QImage mask(32, 32, QImage::Format_ARGB32);
+    mask.fill(0);
+    for (const Strip& s : strips) {
+        const float dx = s.bx - s.ax, dy = s.by - s.ay, len = std::sqrt(dx * dx + dy * dy);
+        const float ux = dx / len, uy = dy / len;
+        for (int y = 1; y <= 30; ++y)
+            for (int x = 1; x <= 30; ++x) {
+                if (!inside(x, y)) continue;
+                const char c = dragon_body(x, y);
+                if (c == 'W' || c == 'k') continue;             // the eye stays free
+                const float px = x - s.ax, py = y - s.ay;
+                const float t = px * ux + py * uy, n = px * -uy + py * ux;
+                if (t < -1.0f || t > len + 1.0f || std::fabs(n) > s.half) continue;
+                QRgb col = n < -0.45f ? lit : n > 0.45f ? shade : cloth;
+                if (s.half < 1.0f) col = n < 0 ? lit : cloth;
+                // where the strip turns round the edge of the body it falls in shadow
+                bool edge = !inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1);
+                if (edge) col = c == 'o' ? seam : shade;
+                img.setPixel(x, y, col);
+                mask.setPixel(x, y, 0xffffffffu);
+            }
+    }
+    // the body right next to the cloth sinks into shadow, so the strips stand proud
+    QImage out = img;
+    for (int y = 1; y <= 30; ++y)
+        for (int x = 1; x <= 30; ++x) {
+            if (!inside(x, y) || qAlpha(mask.pixel(x, y))) continue;
+            const char c = dragon_body(x, y);
+            if (c == 'W' || c == 'k' || c == 'o') continue;
+            if (qAlpha(mask.pixel(x - 1, y)) || qAlpha(mask.pixel(x + 1, y)) || qAlpha(mask.pixel(x, y - 1)) ||
+                qAlpha(mask.pixel(x, y + 1))) {
+                QRgb p = img.pixel(x, y);
+                out.setPixel(x, y, qRgb(qRed(p) * 3 / 5, qGreen(p) * 3 / 5, qBlue(p) * 3 / 5));
+            }
+        }
+    // loose ends fluttering free: cloth over its shaded underside
+    const int ends[][3] = {
+        {6, 26, 0}, {5, 27, 0}, {4, 28, 0}, {6, 27, 1}, {5, 28, 1},                          // tail
+        {11, 15, 0}, {10, 14, 0}, {9, 14, 0}, {8, 13, 0}, {10, 15, 1}, {9, 15, 1}, {8, 14, 1},   // back
+        {28, 14, 0}, {28, 15, 0}, {29, 16, 1}, {29, 15, 1},                                  // jaw
+    };
+    for (auto& e : ends) out.setPixel(e[0], e[1], e[2] ? shade : cloth);
+    return out;
 }
 
 // The mirror come alive: the glass glows white, the purple eyes turn red.
@@ -274,7 +410,7 @@ QImage make(int n) {
     case 144: return glowing(load(mirror_xpm));
     case 145: return load(medusa1_xpm);
     case 146: return load(medusa2_xpm);
-    case 147: return stone(load(dragon_xpm));
+    case 147: return stone_dragon();
     case 148: return load(summoner_xpm);
     case 149: return load(summoner_open_xpm);
     case 150: return load(reaper_xpm);
@@ -296,7 +432,7 @@ QImage make(int n) {
     case 166: return load(mummy_xpm);
     case 167: return load(mummy_throw_xpm);
     case 168: return load(bandage_xpm);
-    case 169: return wrapped(load(dragon_xpm));
+    case 169: return bandaged_dragon();
     case 170: return load(circle_xpm);
     case 171: return flattened(load(circle_xpm));
     case 172: return load(pedestal_xpm);
