@@ -78,12 +78,13 @@ MainWindow::MainWindow(int mode, const QString& folder, QWidget* parent)
     place_window();
     fill_name_lists();
     g.first_paint();
-    tppy_ = twips_per_pixel_y();
     g.syoki_g();
     set_busy(false);
 }
 
-MainWindow::~MainWindow() {
+MainWindow::~MainWindow() { stop_board_timers(); }
+
+void MainWindow::stop_board_timers() {
     for (int t = 0; t < kTimerCount; ++t) timers_.set_enabled(static_cast<TimerId>(t), false);
 }
 
@@ -210,9 +211,8 @@ QWidget* MainWindow::widget(const char* name) const {
 }
 
 int MainWindow::designed_height() const {
-    // (board height + board top + 98) pixels, in twips, back to pixels.
-    const int twips = static_cast<int>((game_->players() * 32 + 4 + kBoardTop + kBelowBoard) * tppy_);
-    return static_cast<int>(std::lround(twips / twips_per_pixel_y()));
+    // Board height + board top + 98 pixels: 206 for 2 players, 526 for 12.
+    return game_->players() * 32 + 4 + kBoardTop + kBelowBoard;
 }
 
 void MainWindow::place_window() {
@@ -288,7 +288,7 @@ void MainWindow::closeEvent(QCloseEvent* e) {
     g.settings.win_left = to_twips(at.x(), twips_per_pixel_x());
     g.settings.win_top = to_twips(at.y(), twips_per_pixel_y());
     g.files.write_settings(g.settings);
-    for (int t = 0; t < kTimerCount; ++t) timers_.set_enabled(static_cast<TimerId>(t), false);
+    stop_board_timers();
     e->accept();
     QApplication::quit();
 }

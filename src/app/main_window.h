@@ -55,13 +55,13 @@ private:
     void fill_name_lists();
     void place_window();
     void fit_height();
+    void stop_board_timers();
 
     BoardCanvas canvas_;
     QtTimerBank timers_;
     ClockRandom random_;
     QtSound sound_;
     std::unique_ptr<Game> game_;
-    double tppy_ = 15.0;
 
     PictureBox* kai_g_ = nullptr;
     PictureBox* main_g_ = nullptr;
