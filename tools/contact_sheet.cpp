@@ -1,6 +1,6 @@
 // Writes the program's pictures at twice size into a folder, for looking them over:
 //   contact_sheet OUTDIR
-#include "engine/art.h"
+#include "art/art.h"
 #include "engine/sprites.h"
 
 #include <QDir>

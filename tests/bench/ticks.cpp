@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/fonts.h"
-#include "app/main_window.h"
+#include "shell/fonts.h"
+#include "shell/main_window.h"
 
 using namespace dm;
 

@@ -5,8 +5,8 @@
 #include <QElapsedTimer>
 #include <QTest>
 
-#include "app/main_window.h"
-#include "engine/qt_timer_bank.h"
+#include "shell/main_window.h"
+#include "shell/timer_bank.h"
 #include "support/temp_folder.h"
 
 using namespace dm;

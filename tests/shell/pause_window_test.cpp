@@ -5,8 +5,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "engine/art.h"
-#include "side/pause_window.h"
+#include "art/art.h"
+#include "shell/pause_window.h"
 #include "support/fakes.h"
 
 using namespace dm;

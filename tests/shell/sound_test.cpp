@@ -4,7 +4,7 @@
 #include <QDir>
 #include <filesystem>
 
-#include "engine/qt_sound.h"
+#include "shell/sound.h"
 #include "support/temp_folder.h"
 
 using namespace dm;

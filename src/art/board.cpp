@@ -1,7 +1,7 @@
 // Board pictures: the sprite sheet, the row strips, the reel symbols, the gauge
 // band, the logo, the pause frames and the command icons. Figures come from
 // the pixel maps in assets/board; the player colours are put in by code.
-#include "engine/art.h"
+#include "art/art.h"
 #include "engine/sprites.h"
 
 #include <QFont>

@@ -1,6 +1,6 @@
 // Happening figures: sprites 96 to 106 and 108 to 183 of mast_g, built from the
 // pixel maps in assets/figures/ and a few variants made from them here.
-#include "engine/art.h"
+#include "art/art.h"
 
 #include <QColor>
 #include <QPainter>

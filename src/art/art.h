@@ -10,7 +10,7 @@ namespace dm::art {
 // a null image for the empty cells.
 QImage figure(int n);
 
-// Figures of the happening sprites 96 to 106 and 108 to 183 (art_figures.cpp);
+// Figures of the happening sprites 96 to 106 and 108 to 183 (figures.cpp);
 // a null image for any other number.
 QImage happening_figure(int n);
 

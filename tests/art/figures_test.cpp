@@ -1,6 +1,6 @@
 // Happening figures and the betting board picture.
-#include "engine/art.h"
-#include "engine/art_bet.h"
+#include "art/art.h"
+#include "race/bet_fields.h"
 
 #include <gtest/gtest.h>
 #include <QImage>
@@ -88,10 +88,10 @@ TEST(BetBoard, Size) {
 TEST(BetBoard, DrawnFieldsLieOnTheirHotSpots) {
     const QImage board = dm::art::bet_board();
     const QRgb ground = qRgb(0, 125, 0);
-    std::vector<dm::art::BetRect> spots(std::begin(dm::art::kBetField), std::end(dm::art::kBetField));
-    for (const auto& r : {dm::art::kBetGo, dm::art::kBetEnd, dm::art::kBetData, dm::art::kBetMood,
-                          dm::art::kBetPlus1, dm::art::kBetMinus1, dm::art::kBetPlus10,
-                          dm::art::kBetMinus10, dm::art::kBetWallet})
+    std::vector<dm::BetRect> spots(std::begin(dm::kBetField), std::end(dm::kBetField));
+    for (const auto& r : {dm::kBetGo, dm::kBetEnd, dm::kBetData, dm::kBetMood,
+                          dm::kBetPlus1, dm::kBetMinus1, dm::kBetPlus10,
+                          dm::kBetMinus10, dm::kBetWallet})
         spots.push_back(r);
     for (size_t i = 0; i < spots.size(); ++i) {
         const auto& r = spots[i];
@@ -102,10 +102,10 @@ TEST(BetBoard, DrawnFieldsLieOnTheirHotSpots) {
 
 TEST(BetBoard, FieldsKeepTheirGaps) {
     // rows of six are two pixels apart, and the hot spots do not overlap
-    for (int a = 0; a < dm::art::kBetFieldCount; ++a)
-        for (int b = a + 1; b < dm::art::kBetFieldCount; ++b) {
-            const auto& p = dm::art::kBetField[a];
-            const auto& q = dm::art::kBetField[b];
+    for (int a = 0; a < dm::kBetFieldCount; ++a)
+        for (int b = a + 1; b < dm::kBetFieldCount; ++b) {
+            const auto& p = dm::kBetField[a];
+            const auto& q = dm::kBetField[b];
             bool apart = p.right < q.left || q.right < p.left || p.bottom < q.top || q.bottom < p.top;
             EXPECT_TRUE(apart) << a + 1 << " and " << b + 1;
         }

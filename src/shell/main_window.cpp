@@ -1,4 +1,4 @@
-#include "app/main_window.h"
+#include "shell/main_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -10,10 +10,10 @@
 #include <cmath>
 #include <functional>
 
-#include "app/fonts.h"
-#include "app/widgets.h"
-#include "engine/art.h"
-#include "side/pause_window.h"
+#include "shell/fonts.h"
+#include "shell/widgets.h"
+#include "art/art.h"
+#include "shell/pause_window.h"
 
 namespace dm {
 

@@ -1,4 +1,4 @@
-#include "app/start_chooser.h"
+#include "shell/start_chooser.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "app/fonts.h"
-#include "app/main_window.h"
-#include "engine/art.h"
+#include "shell/fonts.h"
+#include "shell/main_window.h"
+#include "art/art.h"
 
 namespace dm {
 

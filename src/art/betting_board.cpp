@@ -1,7 +1,7 @@
 // The betting board picture, drawn in four greens with its fields laid exactly
-// over the hot spots of art_bet.h.
-#include "engine/art.h"
-#include "engine/art_bet.h"
+// over the hot spots of race/bet_fields.h.
+#include "art/art.h"
+#include "race/bet_fields.h"
 
 #include <QFont>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "engine/qt_timer_bank.h"
+#include "shell/timer_bank.h"
 
 namespace dm {
 

@@ -1,12 +1,12 @@
-#include "side/pause_window.h"
+#include "shell/pause_window.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "app/fonts.h"
-#include "engine/art.h"
+#include "shell/fonts.h"
+#include "art/art.h"
 
 namespace dm {
 

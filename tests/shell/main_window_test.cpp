@@ -11,8 +11,8 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "app/main_window.h"
-#include "app/start_chooser.h"
+#include "shell/main_window.h"
+#include "shell/start_chooser.h"
 #include "data/records.h"
 #include "support/temp_folder.h"
 

@@ -1,4 +1,4 @@
-#include "engine/qt_sound.h"
+#include "shell/sound.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
-#include "engine/qt_board.h"
+#include "shell/board_canvas.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "engine/art.h"
+#include "art/art.h"
 #include "engine/sprites.h"
 
 namespace dm {

@@ -1,9 +1,9 @@
-#include "app/widgets.h"
+#include "shell/widgets.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "engine/art.h"
+#include "art/art.h"
 
 namespace dm {
 

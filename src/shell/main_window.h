@@ -10,9 +10,9 @@
 #include <memory>
 
 #include "engine/game.h"
-#include "engine/qt_board.h"
-#include "engine/qt_sound.h"
-#include "engine/qt_timer_bank.h"
+#include "shell/board_canvas.h"
+#include "shell/sound.h"
+#include "shell/timer_bank.h"
 #include "engine/random.h"
 
 class QAction;

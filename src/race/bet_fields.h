@@ -2,7 +2,7 @@
 // window's client area; all bounds inclusive.
 #pragma once
 
-namespace dm::art {
+namespace dm {
 
 struct BetRect {
     int left, top, right, bottom;
@@ -51,4 +51,4 @@ constexpr BetRect kBetPlus10 = {32, 272, 80, 296};
 constexpr BetRect kBetMinus10 = {88, 272, 136, 296};
 constexpr BetRect kBetWallet = {254, 242, 342, 258};
 
-} // namespace dm::art
+} // namespace dm

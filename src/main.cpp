@@ -1,7 +1,7 @@
 #include <QApplication>
 
-#include "app/fonts.h"
-#include "app/start_chooser.h"
+#include "shell/fonts.h"
+#include "shell/start_chooser.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -1,6 +1,6 @@
 // The composed pictures: sheet sizes, the cell frame, filled and empty cells,
 // the mirrored pause frames and the reel symbols.
-#include "engine/art.h"
+#include "art/art.h"
 #include "engine/sprites.h"
 
 #include <gtest/gtest.h>
