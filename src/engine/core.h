@@ -85,6 +85,7 @@ public:
     virtual void set_fill_width(int) {}             // the gauge fill hap_red
     virtual void run_pause() {}                     // the pause window, modal
     virtual void run_betting() {}                   // the betting window, modal
+    virtual void move_window_by(int, int) {}        // the main window, right and down, in twips
 };
 
 } // namespace dm

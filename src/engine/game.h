@@ -92,6 +92,7 @@ public:
     int& pos() { return kai_pos[cur_p]; }          // the current dragon's column
     void erase(int c, int r) { put_g(c, r, spr_empty); }
     void hap_wait(int ms) { timers_.set_interval(hap_move, ms); }
+    void move_window_by(int right, int down) { shell_.move_window_by(right, down); }
     void hap_intro(int s);
     void sum_intro(int s);
     void other_player();

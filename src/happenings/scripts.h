@@ -8,5 +8,6 @@ namespace dm {
 extern const StepTable missile_steps;     // babylon, fire spirit, the two memnons
 extern const StepTable knockback_steps;   // berserker, android, iron ball, wizard
 extern const StepTable chance_steps;      // miracle egg, angel and devil, vampire
+extern const StepTable scatter_steps;     // storm demon, pierrot, earth spirit
 
 } // namespace dm

@@ -280,6 +280,15 @@ void MainWindow::run_pause() {
 
 void MainWindow::run_betting() {}
 
+void MainWindow::move_window_by(int right_twips, int down_twips) {
+    // Kept in twips from where the shake began, so that moves that add up to
+    // nothing bring the window back to exactly where it stood.
+    if (moved_twips_.isNull()) home_ = pos();
+    moved_twips_ += QPoint(right_twips, down_twips);
+    move(home_ + QPoint(static_cast<int>(std::lround(moved_twips_.x() / twips_per_pixel_x())),
+                        static_cast<int>(std::lround(moved_twips_.y() / twips_per_pixel_y()))));
+}
+
 void MainWindow::closeEvent(QCloseEvent* e) {
     if (unloading_) return;
     unloading_ = true;

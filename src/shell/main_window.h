@@ -44,6 +44,7 @@ public:
     void set_fill_width(int w) override;
     void run_pause() override;
     void run_betting() override;
+    void move_window_by(int right_twips, int down_twips) override;
 
 protected:
     void closeEvent(QCloseEvent*) override;
@@ -71,6 +72,8 @@ private:
     QLabel* label19_ = nullptr;
     QWidget* picture1_ = nullptr;
     QComboBox* names_[12] = {};
+    QPoint home_;          // where the window stood before a shake began
+    QPoint moved_twips_;   // how far it has been moved from there
     int busy_ = 0;
     bool unloading_ = false;
 };

@@ -8,13 +8,11 @@
 #include <utility>
 #include <vector>
 
-#include "support/fakes.h"
+#include "support/scene.h"
 
 namespace {
 
 using namespace dmtest;
-
-constexpr int kMaxTicks = 400;
 
 constexpr int knight_left = 125, knight_left_strike = 126;
 constexpr int knight_right = 127, knight_right_strike = 128;
@@ -22,108 +20,11 @@ constexpr int android_walk = 115, android_push = 116;
 constexpr int ball_rest = 117, ball_rolling = 118;
 constexpr int wizard = 104, wizard_cast = 105, beam = 106, beam_end = 179;
 
-// Player p's dragon as painted on column c: walk frame 1 on odd columns,
-// frame 2 on multiples of 4, frame 3 on the other even ones.
-int dragon(int p, int c) {
-    if (c % 2 == 1) return p - 1;
-    return c % 4 == 0 ? p + 11 : p + 23;
-}
-
-// The 15 board cells of a row as text: '.' where nothing but an empty cell is
-// shown, else the sprite number.
-using Cells = std::map<int, int>;
-std::string cells(const Cells& painted) {
-    std::string s;
-    for (int c = 1; c <= kColumns; ++c) {
-        auto it = painted.find(c);
-        s += (c > 1 ? " " : "") + (it == painted.end() ? std::string(".") : std::to_string(it->second));
-    }
-    return s;
-}
-std::string cells(const Ledger& l, int row) {
-    Cells painted;
-    for (int c = 1; c <= kColumns; ++c)
-        if (l.board(c, row) != spr_empty && l.board(c, row) != 1000 + strip_empty)
-            painted[c] = l.board(c, row);
-    return cells(painted);
-}
-
 // Beam cells from column a to column b.
 Cells with_beam(Cells painted, int a, int b, int sprite = beam) {
     for (int c = a; c <= b; ++c) painted[c] = sprite;
     return painted;
 }
-
-// Intervals between happening ticks, written as runs: Gaps{}(100)(50, 3).v.
-struct Gaps {
-    std::vector<long long> v;
-    Gaps& operator()(long long ms, int n = 1) {
-        v.insert(v.end(), n, ms);
-        return *this;
-    }
-};
-
-std::vector<std::string> sounds(std::initializer_list<std::pair<const char*, int>> runs) {
-    std::vector<std::string> v;
-    for (auto& r : runs) v.insert(v.end(), r.second, r.first);
-    return v;
-}
-
-// A happening started at step s for player p on a board of the given columns.
-struct Scene {
-    Scene(int players, int s, int p, std::initializer_list<int> columns,
-          std::vector<int> draws = {})
-        : rig(players) {
-        rig.start_happening(s, p, columns);
-        rig.rnd.queue.assign(draws.begin(), draws.end());
-        t0 = rig.timers.now();
-    }
-
-    Game& g() { return rig.game; }
-    const Ledger& ledger() const { return rig.ledger; }
-
-    void tick() {
-        steps.push_back(g().hap_step);
-        ASSERT_TRUE(rig.timers.step());
-        ASSERT_EQ(rig.timers.log().back().timer, hap_move);
-    }
-    // Ticks until the next tick would run step s (at once if it already would).
-    void run_to(int s) {
-        for (int i = 0; i < kMaxTicks && g().hap_step != s; ++i) ASSERT_NO_FATAL_FAILURE(tick());
-        ASSERT_EQ(g().hap_step, s);
-    }
-    // Runs to the end step and through the end step's own tick.
-    void finish() {
-        ASSERT_NO_FATAL_FAILURE(run_to(step_end));
-        ASSERT_NO_FATAL_FAILURE(tick());
-        EXPECT_FALSE(rig.timers.enabled(hap_move));
-        EXPECT_TRUE(rig.timers.enabled(haphap));
-        for (int p = 1; p <= g().players(); ++p) EXPECT_EQ(ledger().person(p), p + 35) << p;
-        EXPECT_EQ(rig.rnd.reseeds, 0);
-        EXPECT_EQ(g().gauge, 0);
-        EXPECT_EQ(g().wk_o, 0);
-    }
-
-    std::vector<long long> gaps() const {
-        std::vector<long long> v;
-        long long at = t0;
-        for (const auto& t : rig.timers.log()) {
-            v.push_back(t.at - at);
-            at = t.at;
-        }
-        return v;
-    }
-    std::vector<std::pair<int, int>> draws() const {   // {n, value} of each draw
-        std::vector<std::pair<int, int>> v;
-        for (const auto& d : rig.rnd.draws) v.emplace_back(d.n, d.value);
-        return v;
-    }
-    const std::vector<std::string>& played() const { return rig.sound.played; }
-
-    Rig rig;
-    long long t0 = 0;
-    std::vector<int> steps;   // the step each tick ran
-};
 
 // ---------------------------------------------------------------- berserker
 
@@ -289,7 +190,7 @@ TEST(Android, OnColumnOnePushesFromTheStartCellToColumnFive) {
 TEST(Android, InTheStartColumnCrossesTheWholeRow) {
     Scene s(2, 35, 1, {0, 4});
 
-    ASSERT_TRUE(s.rig.run_until([&] { return s.g().wk_p == 8; }, kMaxTicks));
+    ASSERT_TRUE(s.rig.run_until([&] { return s.g().wk_p == 8; }, kMaxSceneTicks));
     EXPECT_EQ(cells(s.ledger(), 1), cells({{8, android_walk}}));
 
     ASSERT_NO_FATAL_FAILURE(s.run_to(step_end));
@@ -366,7 +267,7 @@ TEST(IronBall, OnColumnFifteenStrikesFromThePersonCellToColumnEleven) {
 TEST(IronBall, InTheStartColumnRollsAcrossTheRowWithoutSound) {
     Scene s(2, 43, 2, {6, 0});
 
-    ASSERT_TRUE(s.rig.run_until([&] { return s.g().wk_p == 3; }, kMaxTicks));
+    ASSERT_TRUE(s.rig.run_until([&] { return s.g().wk_p == 3; }, kMaxSceneTicks));
     EXPECT_EQ(cells(s.ledger(), 2), cells({{3, ball_rolling}}));
 
     ASSERT_NO_FATAL_FAILURE(s.finish());

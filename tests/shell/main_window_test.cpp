@@ -141,6 +141,28 @@ TEST(MainWindowLayout, ClosingStoresThePositionInTwips) {
     EXPECT_EQ(again.game().settings.mode, 0);
 }
 
+TEST(MainWindowLayout, TheEarthSpiritShakesTheWindowAndLeavesItWhereItStood) {
+    Folder f;
+    f.settings(5);
+    MainWindow w(0, QString::fromStdString(f.path));
+    w.show();
+    w.move(300, 201);
+    QApplication::processEvents();
+    const QPoint home = w.pos();
+    Game& g = w.game();
+    g.hap_step = 85;   // the shake steps of the earth spirit, ticked by hand
+    g.wk_p = 0;
+    for (int shake = 1; shake <= 5; ++shake) {
+        g.hap_tick();
+        EXPECT_EQ(w.pos(), home + QPoint(7, 7)) << shake;   // 100 twips at 15 twips a pixel
+        g.hap_tick();
+        EXPECT_EQ(w.pos(), home) << shake;
+    }
+    EXPECT_EQ(g.hap_step, 87);
+    w.close();
+    EXPECT_EQ(DataFiles(f.path).read_settings().win_left, home.x() * 15);
+}
+
 TEST(MainWindowLayout, PositionOutsideTheTwipsRangeIsStoredClamped) {
     struct Case { int x, y, left, top; };
     for (Case c : {Case{3000, 10, 32767, 150}, Case{-2500, -3000, -32768, -32768}}) {

@@ -116,7 +116,7 @@ bool Rig::run_draw(int max) {
                      max);
 }
 
-void Rig::start_happening(int s, int p, std::initializer_list<int> columns) {
+void Rig::start_happening(int s, int p, const std::vector<int>& columns) {
     int q = 1;
     for (int c : columns) {
         game.kai_pos[q] = c;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core.h"
@@ -98,7 +99,9 @@ public:
     void set_fill_width(int w) override { fill.push_back(w); }
     void run_pause() override { ++pauses; if (on_pause) on_pause(); }
     void run_betting() override { ++bettings; }
+    void move_window_by(int right, int down) override { window_moves.push_back({right, down}); }
     std::vector<Layout> layouts;
+    std::vector<std::pair<int, int>> window_moves;   // {right, down} in twips
     std::vector<int> fill;
     int pauses = 0;
     int bettings = 0;
@@ -115,7 +118,7 @@ struct Rig {
     bool run_draw(int max = 200000);
     // Sets up a happening's start state for player p with the given columns
     // and enables the happening timer at start step s.
-    void start_happening(int s, int p, std::initializer_list<int> columns);
+    void start_happening(int s, int p, const std::vector<int>& columns);
 
     TempFolder dir;
     const std::string& folder = dir.path;
