@@ -23,6 +23,9 @@ enum DrawStage : int {
 // A column kept on the board, 1 to 15.
 constexpr int clamp_column(int c) { return c > kColumns ? kColumns : c < 1 ? 1 : c; }
 
+// A number as the windows show it: one leading blank when not negative (" 5").
+std::u16string number_text(int n);
+
 constexpr int step_end = 1000;      // the end step of every happening
 constexpr int fin_burnt = 1941;     // finish flags left in wk_o
 constexpr int fin_past = 1942;
@@ -41,6 +44,7 @@ public:
     std::array<int, 13> kai_pos{};    // dragon column per player (index 0 unused)
     std::array<int, 13> kai_skip{};   // turns still sat out
     std::array<int, 13> payout{};     // race winnings per player
+    int bet_sel = 0;                  // bet field picked last in the run, 0 before the first pick
     int dark_cnt = 0;
     int safe_p = 1;
     int cur_p = 1;
@@ -61,7 +65,8 @@ public:
     // Returns true when USER.DAT held no settings yet.
     bool load_files();
     void first_paint();               // all twelve rows, before the first layout
-    void syoki_g();                   // lays out and resets the board
+    void syoki_g();                   // lays out and resets the board; opens the betting window in the race game
+    void lay_out();                   // the same, without the betting window
     std::u16string caption() const;
 
     // Board painting and sound.

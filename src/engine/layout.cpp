@@ -3,14 +3,12 @@
 
 namespace dm {
 
-namespace {
 std::u16string number_text(int n) {
     std::u16string s = n >= 0 ? u" " : u"-";
-    std::string digits = std::to_string(n < 0 ? -n : n);
+    std::string digits = std::to_string(n < 0 ? -static_cast<long>(n) : n);
     for (char c : digits) s += static_cast<char16_t>(c);
     return s;
 }
-} // namespace
 
 bool Game::load_files() {
     const i16 chosen = settings.mode;
@@ -39,6 +37,11 @@ std::u16string Game::caption() const {
 }
 
 void Game::syoki_g() {
+    lay_out();
+    if (settings.mode == 2) shell_.run_betting();
+}
+
+void Game::lay_out() {
     shell_.set_busy(true);
     put_hap(sym_quest);
     for (int p = 1; p <= players(); ++p) {
@@ -62,7 +65,6 @@ void Game::syoki_g() {
     l.show_slot = settings.show_slot != 0;
     l.caption = caption();
     shell_.apply_layout(l);
-    if (settings.mode == 2) shell_.run_betting();
 }
 
 } // namespace dm

@@ -98,7 +98,7 @@ public:
     void apply_layout(const Layout& l) override { layouts.push_back(l); }
     void set_fill_width(int w) override { fill.push_back(w); }
     void run_pause() override { ++pauses; if (on_pause) on_pause(); }
-    void run_betting() override { ++bettings; }
+    void run_betting() override { ++bettings; if (on_betting) on_betting(); }
     void move_window_by(int right, int down) override { window_moves.push_back({right, down}); }
     std::vector<Layout> layouts;
     std::vector<std::pair<int, int>> window_moves;   // {right, down} in twips
@@ -106,6 +106,7 @@ public:
     int pauses = 0;
     int bettings = 0;
     std::function<void()> on_pause;
+    std::function<void()> on_betting;
 };
 
 // A game wired to the stand-ins, with its files in a fresh temporary folder.
