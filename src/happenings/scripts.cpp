@@ -3,7 +3,7 @@
 namespace dm {
 
 std::vector<const StepTable*> script_families() {
-    return {&missile_steps, &knockback_steps, &chance_steps, &scatter_steps};
+    return {&missile_steps, &knockback_steps, &chance_steps, &scatter_steps, &two_player_steps};
 }
 
 } // namespace dm

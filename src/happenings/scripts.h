@@ -9,5 +9,6 @@ extern const StepTable missile_steps;     // babylon, fire spirit, the two memno
 extern const StepTable knockback_steps;   // berserker, android, iron ball, wizard
 extern const StepTable chance_steps;      // miracle egg, angel and devil, vampire
 extern const StepTable scatter_steps;     // storm demon, pierrot, earth spirit
+extern const StepTable two_player_steps;  // the two gate duels, transporter
 
 } // namespace dm
