@@ -91,10 +91,14 @@ private:
     std::string folder_;
 };
 
-// Reads a record file; a missing file is created empty and reads as no bytes.
-Bytes read_file(const std::string& path);
-// Writes through a temporary file in the same folder and a rename, so a failed
-// write leaves the old file whole. Returns false on failure, and says nothing.
-bool write_file_atomic(const std::string& path, const Bytes& bytes);
+// Reads at most max bytes of a record file. Only a regular file (or a link to
+// one) is read; anything else in its place reads as no bytes and is left as it
+// is. A missing file is created empty. Never blocks, never throws.
+Bytes read_file(const std::string& path, std::size_t max) noexcept;
+// Writes through a temporary file beside the file (through a link, beside its
+// target) and a rename, then syncs the folder, so a failed write or a crash
+// leaves the old file whole. Replaces only a regular file or nothing. Returns
+// false on failure.
+bool write_file_atomic(const std::string& path, const Bytes& bytes) noexcept;
 
 } // namespace dm

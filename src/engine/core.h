@@ -76,6 +76,9 @@ struct Layout {
     std::u16string caption;   // window caption
 };
 
+// The three data files.
+enum class DataFile { user = 0, name = 1, kako = 2 };
+
 // Window effects the core asks of its host.
 class Shell {
 public:
@@ -86,6 +89,7 @@ public:
     virtual void run_pause() {}                     // the pause window, modal
     virtual void run_betting() {}                   // the betting window, modal
     virtual void move_window_by(int, int) {}        // the main window, right and down, in twips
+    virtual void file_not_saved(DataFile) {}        // a failed write, once per file and run
 };
 
 } // namespace dm

@@ -122,7 +122,7 @@ void Game::kai_tick() {
         break;
     }
     case st_finished:
-        files.write_kako(kako);
+        save_kako();
         timers_.set_enabled(kai_move, false);
         break;
     default:

@@ -64,6 +64,11 @@ public:
     // Reads USER.DAT (keeping the mode just chosen), NAME.DAT and KAKO.DAT.
     // Returns true when USER.DAT held no settings yet.
     bool load_files();
+    // Write a record to its file. The record stays in memory either way; the
+    // first failed write of each file in a run is told to the shell.
+    void save_settings();
+    void save_names();
+    void save_kako();
     void first_paint();               // all twelve rows, before the first layout
     void syoki_g();                   // lays out and resets the board; opens the betting window in the race game
     void lay_out();                   // the same, without the betting window
@@ -115,6 +120,7 @@ private:
     void hand_over();
     void fill_step();
     void enable_only(TimerId from, TimerId to);
+    void saved(bool ok, DataFile f);
 
     TimerBank& timers_;
     Random& random_;
@@ -122,6 +128,7 @@ private:
     Canvas& canvas_;
     Shell& shell_;
     const StepDef* const* steps_;     // step number -> step, from the script registry
+    std::array<bool, 3> unsaved_told_{};
 };
 
 } // namespace dm

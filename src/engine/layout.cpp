@@ -20,6 +20,17 @@ bool Game::load_files() {
     return is_new;
 }
 
+void Game::save_settings() { saved(files.write_settings(settings), DataFile::user); }
+void Game::save_names() { saved(files.write_names(names), DataFile::name); }
+void Game::save_kako() { saved(files.write_kako(kako), DataFile::kako); }
+
+void Game::saved(bool ok, DataFile f) {
+    bool& told = unsaved_told_[static_cast<int>(f)];
+    if (ok || told) return;
+    told = true;
+    shell_.file_not_saved(f);
+}
+
 void Game::first_paint() {
     for (int p = 1; p <= kMaxPlayers; ++p) {
         put_lg(p, strip_empty);

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <functional>
 
+#include "shell/file_message.h"
 #include "shell/fonts.h"
 #include "shell/widgets.h"
 #include "art/art.h"
@@ -289,6 +290,13 @@ void MainWindow::move_window_by(int right_twips, int down_twips) {
                         static_cast<int>(std::lround(moved_twips_.y() / twips_per_pixel_y()))));
 }
 
+void MainWindow::file_not_saved(DataFile f) {
+    // At exit the message comes before the program ends; after a draw, once
+    // the timer tick that saved has returned.
+    if (unloading_) tell_not_saved(this, f);
+    else QTimer::singleShot(0, this, [this, f] { tell_not_saved(this, f); });
+}
+
 void MainWindow::closeEvent(QCloseEvent* e) {
     if (unloading_) return;
     unloading_ = true;
@@ -296,8 +304,8 @@ void MainWindow::closeEvent(QCloseEvent* e) {
     const QPoint at = frameGeometry().topLeft();
     g.settings.win_left = to_twips(at.x(), twips_per_pixel_x());
     g.settings.win_top = to_twips(at.y(), twips_per_pixel_y());
-    g.files.write_settings(g.settings);
     stop_board_timers();
+    g.save_settings();
     e->accept();
     QApplication::quit();
 }

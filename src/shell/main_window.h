@@ -45,6 +45,7 @@ public:
     void run_pause() override;
     void run_betting() override;
     void move_window_by(int right_twips, int down_twips) override;
+    void file_not_saved(DataFile f) override;
 
 protected:
     void closeEvent(QCloseEvent*) override;

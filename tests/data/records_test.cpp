@@ -12,7 +12,7 @@ using namespace dm;
 namespace {
 
 struct Folder : dmtest::TempFolder {
-    Bytes read(const char* n) const { return read_file(file(n)); }
+    Bytes read(const char* n) const { return read_file(file(n), 4096); }
 };
 
 void put16(Bytes& b, std::size_t at, int v) {

@@ -100,8 +100,10 @@ public:
     void run_pause() override { ++pauses; if (on_pause) on_pause(); }
     void run_betting() override { ++bettings; if (on_betting) on_betting(); }
     void move_window_by(int right, int down) override { window_moves.push_back({right, down}); }
+    void file_not_saved(DataFile f) override { unsaved.push_back(f); }
     std::vector<Layout> layouts;
     std::vector<std::pair<int, int>> window_moves;   // {right, down} in twips
+    std::vector<DataFile> unsaved;
     std::vector<int> fill;
     int pauses = 0;
     int bettings = 0;
