@@ -60,6 +60,9 @@ SettingsRec SettingsRec::fresh() {
 void NameRec::set_name(int i, const std::u16string& text) {
     for (int k = 0; k < kLen; ++k)
         names[i][k] = k < static_cast<int>(text.size()) ? text[k] : u' ';
+    // A cut through a surrogate pair would leave half a character in the file.
+    char16_t& last = names[i][kLen - 1];
+    if (last >= 0xD800 && last <= 0xDBFF) last = u' ';
 }
 
 std::u16string NameRec::field(int i) const {
@@ -75,9 +78,11 @@ std::u16string NameRec::shown(int i) const {
 }
 
 void KakoRec::count_arrival(int p, int n) {
+    // Counted in int: a count read as 32767 passes 499 here instead of wrapping.
     i16& c = hit_count(p, n);
-    c = static_cast<i16>(c + 1);
-    if (c > 499) {
+    const int raised = c + 1;
+    c = static_cast<i16>(raised > 32767 ? 32767 : raised);
+    if (raised > 499) {
         for (int q = 1; q <= 12; ++q)
             for (int m = 1; m <= 12; ++m) hit_count(q, m) = 0;
     }

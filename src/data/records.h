@@ -38,7 +38,8 @@ struct NameRec {
     std::array<std::array<char16_t, kLen>, kFields> names{};
     i16 name_count = 0;
 
-    // Stores text left-aligned, padded with blanks, cut to 12 characters.
+    // Stores text left-aligned, padded with blanks, cut to 12 characters; a
+    // cut that would split a surrogate pair comes before the pair.
     void set_name(int i, const std::u16string& text);
     // The stored field as it is, 12 characters.
     std::u16string field(int i) const;

@@ -30,7 +30,7 @@ void Game::enable_only(TimerId from, TimerId to) {
 }
 
 void Game::k_wait(int ttt) {
-    const int s = settings.speed;
+    const int s = speed();
     timers_.set_interval(kai_move, s > 0 ? s * 10 * ttt : 1);
 }
 
@@ -194,7 +194,7 @@ void Game::race_tick() {
     else put_g(col - 1, cur_p, spr_empty);
 
     // Gauge change.
-    const int level = settings.hap_level;
+    const int level = this->level();
     gauge_sign = 1;
     const int d = rnd(level + 4);
     if (d == 1) gauge_sign = -1;

@@ -60,6 +60,11 @@ public:
     int wk_p = 0, wk_n = 0, wk_s = 0, wk_o = 0;
 
     int players() const { return settings.players; }
+    // The happening level and dragon speed as played: USER.DAT may hold any
+    // value, and beyond the settings' options the game plays the nearest one
+    // (a speed of 0 or less is already the fastest). The record keeps what was read.
+    int level() const { return settings.hap_level > 5 ? 5 : settings.hap_level < 0 ? 0 : settings.hap_level; }
+    int speed() const { return settings.speed > 5 ? 5 : settings.speed; }
 
     // Reads USER.DAT (keeping the mode just chosen), NAME.DAT and KAKO.DAT.
     // Returns true when USER.DAT held no settings yet.

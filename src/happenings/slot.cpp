@@ -15,7 +15,7 @@ void paint_band(Game& g, Canvas& canvas) {
 } // namespace
 
 void Game::slot_tick() {
-    if (settings.hap_level == 0) slot_st = 6;
+    if (level() == 0) slot_st = 6;
     switch (slot_st) {
     case 1: {
         timers_.set_interval(haphap, 1);

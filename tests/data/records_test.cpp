@@ -119,6 +119,36 @@ TEST(NameFile, LayoutAndNames) {
     EXPECT_EQ(r.name_count, 3);
 }
 
+TEST(NameFile, ACutNeverSplitsASurrogatePair) {
+    const std::u16string kanji = u"\U00020BB7";   // one character, two UTF-16 units
+    struct Case { std::u16string text; std::u16string field; };
+    const Case cases[] = {
+        {u"ABCDEFGHIJK" + kanji, u"ABCDEFGHIJK "},         // the pair would be split: cut before it
+        {u"ABCDEFGHIJ" + kanji, u"ABCDEFGHIJ" + kanji},     // the pair fits whole
+        {u"ABCDEFGHIJ" + kanji + u"X", u"ABCDEFGHIJ" + kanji},
+        {kanji + kanji + kanji + kanji + kanji + kanji + kanji, kanji + kanji + kanji + kanji + kanji + kanji},
+    };
+    for (const Case& c : cases) {
+        NameRec n;
+        n.set_name(0, c.text);
+        NameRec back = names_from(to_bytes(n));
+        EXPECT_EQ(back.field(0), c.field);
+        // Valid UTF-16: every high surrogate is followed by a low one.
+        const std::u16string f = back.field(0);
+        for (std::size_t i = 0; i < f.size(); ++i) {
+            const bool high = f[i] >= 0xD800 && f[i] <= 0xDBFF;
+            const bool low = f[i] >= 0xDC00 && f[i] <= 0xDFFF;
+            if (high) {
+                ASSERT_LT(i + 1, f.size());
+                EXPECT_TRUE(f[i + 1] >= 0xDC00 && f[i + 1] <= 0xDFFF);
+                ++i;
+            } else {
+                EXPECT_FALSE(low) << i;
+            }
+        }
+    }
+}
+
 TEST(NameFile, CountIsClampedAndShortFilesReadAsZeros) {
     struct Case { int count; int expect; };
     for (Case c : {Case{-4, 0}, Case{0, 0}, Case{30, 30}, Case{31, 30}, Case{32767, 30}}) {
@@ -175,6 +205,22 @@ TEST(KakoFile, ArrivalCountsShiftRecentAndClearAt500) {
     EXPECT_EQ(k.recent[0], 11);
     EXPECT_EQ(k.recent[9], 2);
     EXPECT_EQ(k.recent[10], 9);   // never written
+}
+
+TEST(KakoFile, CountReadAboveItsBoundClearsAtTheNextArrival) {
+    for (int stored : {500, 32766, 32767}) {
+        Folder f;
+        Bytes b(362, 0);
+        put16(b, 136, stored);   // element (3, 5)
+        put16(b, 2 * (4 + 13 * 5), 12);
+        f.write("KAKO.DAT", b);
+        KakoRec k = DataFiles(f.path).read_kako();
+        ASSERT_EQ(k.hit_count(3, 5), stored);
+        k.count_arrival(3, 5);
+        for (int p = 1; p <= 12; ++p)
+            for (int n = 1; n <= 12; ++n) EXPECT_EQ(k.hit_count(p, n), 0) << stored << " " << p << "/" << n;
+        EXPECT_EQ(k.recent[0], 3);
+    }
 }
 
 TEST(Files, WriteReplacesWholeAndFailedWriteKeepsOldFile) {

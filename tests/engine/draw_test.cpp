@@ -288,3 +288,22 @@ TEST(DrawEngine, LevelZeroDrawLeavesTheGaugeEmptyAndRunsToTheEnd) {
     EXPECT_EQ(r.shell.fill.back(), 0);   // from the reset width 1 to 0
     ASSERT_TRUE(run_checked(r, [&] { return finished(r); }));
 }
+
+TEST(DrawEngine, LevelAndSpeedBeyondTheOptionsPlayAsTheNearestOption) {
+    // A USER.DAT may hold any 16-bit value; the draw plays like the nearest
+    // option, tick for tick, and finishes in a time a party can wait for.
+    struct Case { int level, speed, as_level, as_speed; };
+    for (Case c : {Case{32767, 32767, 5, 5}, Case{6, 9, 5, 5}, Case{-7, -3, 0, 0}, Case{-32768, 0, 0, 0}}) {
+        Rig odd(5, c.level, c.speed), plain(5, c.as_level, c.as_speed);
+        ASSERT_TRUE(odd.run_draw(100000)) << c.level << "/" << c.speed;
+        ASSERT_TRUE(plain.run_draw(100000));
+        EXPECT_LT(odd.timers.log().size(), 100000u);
+        EXPECT_LT(odd.timers.now(), 30LL * 60 * 1000);   // virtual milliseconds
+        ASSERT_EQ(odd.timers.log().size(), plain.timers.log().size()) << c.level << "/" << c.speed;
+        EXPECT_EQ(odd.timers.now(), plain.timers.now());
+        for (int p = 1; p <= 5; ++p) EXPECT_EQ(odd.ledger.row_text(p), plain.ledger.row_text(p)) << p;
+        // The record keeps what was read.
+        EXPECT_EQ(odd.game.settings.hap_level, c.level);
+        EXPECT_EQ(odd.game.settings.speed, c.speed);
+    }
+}
