@@ -1,6 +1,7 @@
 // Every happening with a script, from every start column of its subject: it
 // reaches the end step, paints only sprites of the sheet, plays only the
-// game's sounds and leaves every dragon on the board or in the start column.
+// game's sounds and leaves every dragon on the board or in the start column,
+// but for a finish's subject, which it leaves just past column 15.
 #include <gtest/gtest.h>
 
 #include "happenings/catalogue.h"
@@ -25,10 +26,15 @@ TEST(Registry, EveryScriptEndsFromEveryStartColumn) {
                 int ticks = 0;
                 while (r.timers.enabled(hap_move) && ++ticks < 5000) r.timers.step();
                 ASSERT_FALSE(r.timers.enabled(hap_move)) << h.name << " from column " << col;
-                EXPECT_TRUE(r.timers.enabled(haphap)) << h.name;
+                // A finish hands straight to the race with its subject past the end.
+                const bool finish = g.wk_o == fin_burnt || g.wk_o == fin_past;
+                EXPECT_TRUE(r.timers.enabled(finish ? kai_move : haphap)) << h.name;
                 for (int p = 1; p <= 4; ++p) {
                     EXPECT_GE(g.kai_pos[p], 0) << h.name;
-                    EXPECT_LE(g.kai_pos[p], 15) << h.name;
+                    EXPECT_LE(g.kai_pos[p], finish && p == g.cur_p ? 16 : 15) << h.name;
+                    if (finish && p == g.cur_p) {
+                        EXPECT_EQ(g.kai_pos[p], 16) << h.name;
+                    }
                 }
                 EXPECT_EQ(r.ledger.off_sheet, 0) << h.name;
                 for (const std::string& s : r.sound.played)

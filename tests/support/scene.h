@@ -95,13 +95,14 @@ struct Scene {
         EXPECT_EQ(rig.rnd.reseeds, 0);
         EXPECT_EQ(g().gauge, 0);
     }
-    // The end step of a happening that hands back to the slot.
-    void finish() {
+    // The end step of a happening that hands back to the slot, leaving wk_o.
+    void finish_with_flag(int wk_o) {
         ASSERT_NO_FATAL_FAILURE(end_step());
         EXPECT_TRUE(rig.timers.enabled(haphap));
         for (int p = 1; p <= g().players(); ++p) EXPECT_EQ(ledger().person(p), p + 35) << p;
-        EXPECT_EQ(g().wk_o, 0);
+        EXPECT_EQ(g().wk_o, wk_o);
     }
+    void finish() { finish_with_flag(0); }
 
     std::vector<long long> gaps() const {
         std::vector<long long> v;
