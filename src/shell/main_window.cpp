@@ -4,16 +4,20 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 #include "shell/file_message.h"
 #include "shell/fonts.h"
 #include "shell/widgets.h"
 #include "art/art.h"
+#include "shell/about_box.h"
+#include "shell/history_window.h"
 #include "shell/pause_window.h"
 
 namespace dm {
@@ -35,25 +39,33 @@ i16 to_twips(double px, double tpp) {
     return static_cast<i16>(t > 32767 ? 32767 : t < -32768 ? -32768 : t);
 }
 
-// An icon picture button of the holder.
+// An icon picture button of the holder. The second press of a double-click
+// is no second click.
 class PictureButton : public QWidget {
 public:
     PictureButton(const QImage& icon, QWidget* parent) : QWidget(parent), icon_(icon) {}
+    std::function<void()> on_click;
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.drawImage(rect(), icon_);
     }
+    void mouseDoubleClickEvent(QMouseEvent*) override { pair_ = true; }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (std::exchange(pair_, false)) return;
+        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && on_click) on_click();
+    }
 
 private:
     QImage icon_;
+    bool pair_ = false;
 };
 
 } // namespace
 
 MainWindow::MainWindow(int mode, const QString& folder, QWidget* parent)
-    : QMainWindow(parent) {
+    : QMainWindow(parent), folder_(folder) {
     game_ = std::make_unique<Game>(timers_, random_, sound_, canvas_, *this);
     Game& g = *game_;
     g.files = DataFiles(folder.toStdString());
@@ -109,11 +121,11 @@ void MainWindow::build_menus() {
         {&tyu, "m_d2", "-", {}},
         {&tyu, "m_end", "終了(&E)", [this] { close(); }},
         {nullptr, "m_setset", "設定(&S)", {}},
-        {nullptr, "m_data", "データ(&D)", {}},
+        {nullptr, "m_data", "データ(&D)", [this] { open_history(); }},
         {nullptr, "m_help", nullptr, {}},
-        {&help, "gover", "バージョン情報", {}},
+        {&help, "gover", "バージョン情報", [this] { open_about(); }},
         {&help, "dam5", "-", {}},
-        {&help, "setu", "ドルメキプログラムについて", {}},
+        {&help, "setu", "ドルメキプログラムについて", [this] { open_help(); }},
     };
     for (const Item& it : items) {
         if (!it.caption) {
@@ -195,6 +207,7 @@ void MainWindow::build_controls() {
         auto* w = new PictureButton(art::icon_small(b.icon), picture1_);
         w->setObjectName(b.name);
         w->setGeometry(tw(b.x, 45, 315, 315));
+        if (b.icon == art::Icon::chart) w->on_click = [this] { open_history(); };
     }
 
     // Frame1: only its lower edge shows, an etched line under the menu bar.
@@ -296,6 +309,18 @@ void MainWindow::file_not_saved(DataFile f) {
     if (unloading_) tell_not_saved(this, f);
     else QTimer::singleShot(0, this, [this, f] { tell_not_saved(this, f); });
 }
+
+void MainWindow::open_history() {
+    HistoryWindow kak(game_->settings, game_->kako, this);
+    kak.exec();
+}
+
+void MainWindow::open_about() {
+    AboutBox ver(this);
+    ver.exec();
+}
+
+void MainWindow::open_help() { show_help(this, folder_, help_opener_); }
 
 void MainWindow::closeEvent(QCloseEvent* e) {
     if (unloading_) return;

@@ -11,6 +11,7 @@
 
 #include "engine/game.h"
 #include "shell/board_canvas.h"
+#include "shell/help.h"
 #include "shell/sound.h"
 #include "shell/timer_bank.h"
 #include "engine/random.h"
@@ -37,6 +38,12 @@ public:
 
     // Designed outer height in pixels for the stored number of players.
     int designed_height() const;
+
+    // Commands that open a window over the board; a running draw goes on behind it.
+    void open_history();   // the data command, also the betting window's DATA
+    void open_about();
+    void open_help();
+    void set_help_opener(HelpOpener open) { help_opener_ = std::move(open); }
 
     // Shell
     void set_busy(bool on) override;
@@ -75,6 +82,8 @@ private:
     QComboBox* names_[12] = {};
     QPoint home_;          // where the window stood before a shake began
     QPoint moved_twips_;   // how far it has been moved from there
+    QString folder_;
+    HelpOpener help_opener_ = open_with_desktop;
     int busy_ = 0;
     bool unloading_ = false;
 };

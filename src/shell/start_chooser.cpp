@@ -8,6 +8,7 @@
 
 #include "shell/fonts.h"
 #include "shell/main_window.h"
+#include "shell/widgets.h"
 #include "art/art.h"
 
 namespace dm {
@@ -29,15 +30,7 @@ StartChooser::StartChooser(QWidget* parent) : QDialog(parent) {
     title->setPalette(tp);
     title->setGeometry(tw(120, 120, 5175, 375));
 
-    auto* logo = new QLabel(this);
-    logo->setObjectName("Picture1");
-    logo->setPixmap(QPixmap::fromImage(art::logo()));
-    logo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    logo->setFrameShape(QFrame::Panel);
-    logo->setFrameShadow(QFrame::Sunken);
-    logo->setLineWidth(2);
-    logo->setContentsMargins(0, 0, 0, 0);
-    logo->setGeometry(tw(1680, 630, 1980, 570));
+    make_picture(this, art::logo(), tw(1680, 630, 1980, 570))->setObjectName("Picture1");
 
     const struct { const char* name; const char* text; int y; } buttons[] = {
         {"Command1", "ドルメキ", 1440},

@@ -73,4 +73,31 @@ QLabel* make_label(QWidget* parent, const QString& text, const QRect& r, const Q
     return l;
 }
 
+namespace {
+// A picture box with a fixed picture at the top left of its grey inside.
+class StaticPicture : public QWidget {
+public:
+    StaticPicture(const QImage& image, QWidget* parent) : QWidget(parent), image_(image) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), QColor(192, 192, 192));
+        p.drawImage(2, 2, image_, 0, 0, width() - 4, height() - 4);
+        paint_sunken(p, rect());
+    }
+
+private:
+    QImage image_;
+};
+} // namespace
+
+QWidget* make_picture(QWidget* parent, const QImage& image, const QRect& r) {
+    auto* w = new StaticPicture(image, parent);
+    w->setGeometry(r);
+    return w;
+}
+
 } // namespace dm

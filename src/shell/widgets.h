@@ -47,4 +47,7 @@ private:
 // A label with a transparent ground, its text centred at the top.
 QLabel* make_label(QWidget* parent, const QString& text, const QRect& r, const QFont& f);
 
+// A picture box that shows a fixed picture at its top left, inside a sunken border.
+QWidget* make_picture(QWidget* parent, const QImage& image, const QRect& r);
+
 } // namespace dm

@@ -1,0 +1,33 @@
+// A modal dialog with the manners of the designed platform: a fixed border
+// with a close box only, no key that closes it or presses a button, and an
+// outer size (frame included) as designed.
+#pragma once
+
+#include <QDialog>
+
+namespace dm {
+
+class PlainDialog : public QDialog {
+public:
+    explicit PlainDialog(QWidget* parent);
+
+    // The designed outer size; the client size follows once the frame is known.
+    void set_outer_size(QSize outer);
+    QSize outer_size() const { return outer_; }
+    // The designed place of the frame's top left corner.
+    void set_outer_pos(QPoint at);
+    QPoint outer_pos() const { return at_; }
+
+protected:
+    void keyPressEvent(QKeyEvent*) override;
+    void showEvent(QShowEvent*) override;
+
+private:
+    void fit();
+
+    QSize outer_;
+    QPoint at_;
+    bool placed_ = false;
+};
+
+} // namespace dm
