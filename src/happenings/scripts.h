@@ -10,6 +10,7 @@ extern const StepTable knockback_steps;   // berserker, android, iron ball, wiza
 extern const StepTable chance_steps;      // miracle egg, angel and devil, vampire
 extern const StepTable scatter_steps;     // storm demon, pierrot, earth spirit
 extern const StepTable two_player_steps;  // the two gate duels, transporter
+extern const StepTable freezing_steps;    // medusa, mummy, darkness, reaper
 extern const StepTable sweep_steps;       // ra, mirror, summoner, dark knight, fire breath
 
 } // namespace dm
