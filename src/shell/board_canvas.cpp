@@ -12,10 +12,13 @@ BoardCanvas::BoardCanvas() {
     sheet_[0] = art::mast_g().convertToFormat(QImage::Format_RGB32);
     sheet_[1] = art::mast_lg().convertToFormat(QImage::Format_RGB32);
     sheet_[2] = art::hmo().convertToFormat(QImage::Format_RGB32);
+    // The slot box is a little larger than a reel symbol: the band of a spin,
+    // up to 32 rows, shows down to the box's inner edge (1470 x 465 twips less
+    // the two-pixel border).
     const QSize sizes[4] = {{kColumns * kCell, kMaxPlayers * kCell},
                             {kCell, kMaxPlayers * kCell},
                             {kCell, kMaxPlayers * kCell},
-                            {kReelW, kReelH}};
+                            {1470 / 15 - 4, 465 / 15 - 4}};
     for (int i = 0; i < 4; ++i) {
         surface_[i] = QImage(sizes[i], QImage::Format_RGB32);
         surface_[i].fill(Qt::black);

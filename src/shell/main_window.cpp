@@ -27,6 +27,7 @@ namespace {
 constexpr int kBoardTop = 40;       // pixels, below the menu bar
 constexpr int kStripGap = 7;        // board bottom to the bottom strip
 constexpr int kBelowBoard = 98;     // board bottom to the window's outer bottom
+constexpr int kOuterWidth = 10290 / 15;
 
 // "       Ａ" ... "       Ｌ"; row I has eight blanks.
 QString row_letter(int k) {
@@ -37,6 +38,17 @@ QString row_letter(int k) {
 i16 to_twips(double px, double tpp) {
     const double t = std::nearbyint(px * tpp);   // halves to even
     return static_cast<i16>(t > 32767 ? 32767 : t < -32768 ? -32768 : t);
+}
+
+// Whether a window with this outer rectangle shows enough of its top strip on
+// some screen to be seen and dragged.
+bool top_strip_shown(const QRect& outer) {
+    const QRect strip(outer.topLeft(), QSize(outer.width(), 20));
+    for (const QScreen* s : QGuiApplication::screens()) {
+        const QRect seen = strip.intersected(s->geometry());
+        if (seen.width() >= 100 && seen.height() >= 20) return true;
+    }
+    return false;
 }
 
 // An icon picture button of the holder. The second press of a double-click
@@ -74,21 +86,22 @@ MainWindow::MainWindow(int mode, const QString& folder, QWidget* parent)
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
     build_menus();
     build_controls();
-    resize(10290 / 15, 7275 / 15);
+    resize(kOuterWidth, 7275 / 15);
 
     // The load, in order.
     g.slot_st = 1;
     set_busy(true);
     g.settings.mode = static_cast<i16>(mode);
     const bool fresh = g.load_files();
-    if (fresh) {
-        // A new settings record opens the window centred on the screen.
+    // A new settings record, or a place no screen shows (a display since
+    // unplugged, a hand-made file), opens the window centred on the screen.
+    if (fresh || !top_strip_shown(QRect(stored_place(), QSize(kOuterWidth, designed_height())))) {
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        const int w = 10290 / 15, h = designed_height();
-        g.settings.win_left = to_twips(screen.width() / 2.0 - w / 2.0, twips_per_pixel_x());
-        g.settings.win_top = to_twips(screen.height() / 2.0 - h / 2.0, twips_per_pixel_y());
+        const int w = kOuterWidth, h = designed_height();
+        g.settings.win_left = to_twips(screen.x() + screen.width() / 2.0 - w / 2.0, twips_per_pixel_x());
+        g.settings.win_top = to_twips(screen.y() + screen.height() / 2.0 - h / 2.0, twips_per_pixel_y());
     }
-    place_window();
+    move(stored_place());
     fill_name_lists();
     g.first_paint();
     g.syoki_g();
@@ -229,9 +242,9 @@ int MainWindow::designed_height() const {
     return game_->players() * 32 + 4 + kBoardTop + kBelowBoard;
 }
 
-void MainWindow::place_window() {
-    move(static_cast<int>(game_->settings.win_left / twips_per_pixel_x()),
-         static_cast<int>(game_->settings.win_top / twips_per_pixel_y()));
+QPoint MainWindow::stored_place() const {
+    return QPoint(static_cast<int>(std::lround(game_->settings.win_left / twips_per_pixel_x())),
+                  static_cast<int>(std::lround(game_->settings.win_top / twips_per_pixel_y())));
 }
 
 void MainWindow::fill_name_lists() {
@@ -268,21 +281,22 @@ void MainWindow::apply_layout(const Layout& l) {
     label19_->setVisible(l.show_bar);
     slot_->setVisible(l.show_slot);
     setWindowTitle(QString::fromStdU16String(l.caption));
-    fit_height();
+    fit_size();
 }
 
-void MainWindow::fit_height() {
-    // The outer height as designed: the frame the window system adds, once
-    // known, comes off the client height.
-    const int frame_extra = frameGeometry().height() - geometry().height();
+void MainWindow::fit_size() {
+    // The outer size as designed: the frame the window system adds, once
+    // known, comes off the client size.
+    const QSize frame_extra = frameGeometry().size() - geometry().size();
     const int strip = picture1_->y();
-    resize(width(), std::max(designed_height() - frame_extra, strip + 40));
+    resize(kOuterWidth - frame_extra.width(),
+           std::max(designed_height() - frame_extra.height(), strip + 40));
 }
 
 void MainWindow::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
-    fit_height();
-    QTimer::singleShot(0, this, &MainWindow::fit_height);   // after the frame is known
+    fit_size();
+    QTimer::singleShot(0, this, &MainWindow::fit_size);   // after the frame is known
 }
 
 void MainWindow::set_fill_width(int w) { hap_bar_->set_fill(w); }

@@ -62,8 +62,8 @@ private:
     void build_menus();
     void build_controls();
     void fill_name_lists();
-    void place_window();
-    void fit_height();
+    QPoint stored_place() const;   // win_left, win_top to the nearest pixel
+    void fit_size();
     void stop_board_timers();
 
     BoardCanvas canvas_;

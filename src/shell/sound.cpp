@@ -8,11 +8,12 @@
 
 namespace dm {
 
-QtSound::QtSound() {
-    folders_ << QDir::currentPath()
-             << QCoreApplication::applicationDirPath() + "/../share/dorumeki"
-             << QStringLiteral(DM_DATA_DIR) << QStringLiteral(DM_BUILD_DATA_DIR);
+QStringList QtSound::standard_folders() {
+    return {QDir::currentPath(), QCoreApplication::applicationDirPath() + "/../share/dorumeki",
+            QStringLiteral(DM_DATA_DIR), QStringLiteral(DM_BUILD_DATA_DIR)};
 }
+
+QtSound::QtSound(QStringList folders) : folders_(std::move(folders)) {}
 
 QtSound::~QtSound() { qDeleteAll(effects_); }
 
@@ -26,21 +27,23 @@ QString QtSound::locate(const QString& name) const {
     return {};
 }
 
+QString QtSound::source(const QString& name) const {
+    const QSoundEffect* e = effects_.value(name);
+    return e ? e->source().toLocalFile() : QString();
+}
+
 void QtSound::play(const std::string& name) {
     const QString key = QString::fromStdString(name);
     auto it = effects_.find(key);
     if (it == effects_.end()) {
-        // Looked up once; a name without a file stays silent.
+        // A found file stays loaded; a missing one is silent this time only.
         const QString file = locate(key);
-        QSoundEffect* made = nullptr;
-        if (!file.isEmpty()) {
-            made = new QSoundEffect;
-            made->setSource(QUrl::fromLocalFile(file));
-        }
+        if (file.isEmpty()) return;
+        auto* made = new QSoundEffect;
+        made->setSource(QUrl::fromLocalFile(file));
         it = effects_.insert(key, made);
     }
     QSoundEffect* e = it.value();
-    if (!e) return;
     if (playing_ && playing_ != e) playing_->stop();
     e->stop();
     e->play();

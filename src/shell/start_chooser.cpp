@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 #include "shell/fonts.h"
 #include "shell/main_window.h"
@@ -19,7 +20,7 @@ StartChooser::StartChooser(QWidget* parent) : QDialog(parent) {
     setWindowIcon(QIcon(QPixmap::fromImage(art::icon(art::Icon::program))));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(5445 / 15, 2895 / 15);
+    setFixedSize(kOuter);
 
     auto* title = new QLabel("ドルメキプログラム for Win95", this);
     title->setObjectName("Label1");
@@ -46,8 +47,21 @@ StartChooser::StartChooser(QWidget* parent) : QDialog(parent) {
         connect(b, &QPushButton::clicked, this, [this, i] { goga(i); });
     }
 
+    // Centred by its outer size; move() places the frame.
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    move(screen.width() / 2 - width() / 2, screen.height() / 2 - height() / 2);
+    move(screen.x() + screen.width() / 2 - kOuter.width() / 2,
+         screen.y() + screen.height() / 2 - kOuter.height() / 2);
+}
+
+void StartChooser::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    fit_frame();
+    QTimer::singleShot(0, this, &StartChooser::fit_frame);   // after the frame is known
+}
+
+void StartChooser::fit_frame() {
+    // The designed size is the outer size: the frame comes off the client.
+    setFixedSize(kOuter - (frameGeometry().size() - geometry().size()));
 }
 
 void StartChooser::goga(int mode) {

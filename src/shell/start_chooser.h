@@ -15,7 +15,12 @@ public:
     void goga(int mode);
     MainWindow* main_window() const { return main_; }
 
+protected:
+    void showEvent(QShowEvent*) override;
+
 private:
+    static constexpr QSize kOuter{5445 / 15, 2895 / 15};
+    void fit_frame();
     MainWindow* main_ = nullptr;
 };
 

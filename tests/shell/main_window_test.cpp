@@ -113,7 +113,26 @@ TEST(MainWindowLayout, BoardPicturesAfterTheLayout) {
         EXPECT_EQ(board.copy(32 * 7, (p - 1) * 32, 32, 32), cell(spr_empty)) << p;
     }
     const QImage& slot = w.canvas().image(Surface::slot);
-    EXPECT_EQ(slot, w.canvas().sheet(Sheet::hmo).copy(0, sym_quest * 26, 93, 26));
+    EXPECT_EQ(slot.copy(0, 0, 93, 26), w.canvas().sheet(Sheet::hmo).copy(0, sym_quest * 26, 93, 26));
+}
+
+TEST(MainWindowLayout, TheSlotBandReachesTheInnerEdgeOfTheBox) {
+    Folder f;
+    f.settings(3);
+    MainWindow w(0, QString::fromStdString(f.path));
+    const QImage& slot = w.canvas().image(Surface::slot);
+    // The picture fills the box inside its two-pixel border.
+    EXPECT_EQ(slot.size(), w.widget("slot")->size() - QSize(4, 4));
+    Game& g = w.game();
+    g.slot_st = 3;   // the last tick of the first spin symbol: wk_o falls from 2 to -6
+    g.wk_n = 0;
+    g.wk_o = 2;
+    g.wk_p = 4;
+    g.slot_tick();
+    const QImage& hmo = w.canvas().sheet(Sheet::hmo);
+    // A band of 32 rows from 6 rows above symbol 4, cut by the box at its inner lower edge.
+    for (int row = 0; row < slot.height(); ++row)
+        EXPECT_EQ(slot.copy(0, row, 93, 1), hmo.copy(0, 4 * 26 - 6 + row, 93, 1)) << row;
 }
 
 TEST(MainWindowLayout, ClosingStoresThePositionInTwips) {
@@ -177,6 +196,62 @@ TEST(MainWindowLayout, PositionOutsideTheTwipsRangeIsStoredClamped) {
     }
 }
 
+TEST(MainWindowLayout, TheDesignedWidthAndHeightAreTheOuterSize) {
+    Folder f;
+    f.settings(5);
+    MainWindow w(0, QString::fromStdString(f.path));
+    w.show();
+    QTest::qWait(0);
+    ASSERT_GT(w.frameGeometry().width(), w.width());   // the window has a frame
+    EXPECT_EQ(w.frameGeometry().size(), QSize(686, 302));
+    w.game().settings.players = 12;
+    w.game().syoki_g();
+    EXPECT_EQ(w.frameGeometry().size(), QSize(686, 526));
+}
+
+TEST(MainWindowLayout, TheStoredPlaceIsRoundedToTheNearestPixel) {
+    struct Case { int left, top; QPoint at; };
+    for (Case c : {Case{29, 22, {2, 1}}, Case{37, 38, {2, 3}}, Case{1507, 1493, {100, 100}},
+                   Case{-29, 37, {-2, 2}}}) {
+        Folder f;
+        f.settings(3, 1, 1, c.left, c.top);
+        MainWindow w(0, QString::fromStdString(f.path));
+        EXPECT_EQ(w.pos(), c.at) << c.left << "," << c.top;
+    }
+}
+
+TEST(MainWindowLayout, APlaceNoScreenShowsOpensCentredAndAPartlyShownOneStays) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const int w = 686, h = 302;   // five players
+    struct Case { int x, y; bool stays; };
+    const Case cases[] = {
+        {screen.right() + 600, 100, false},      // beyond the right edge
+        {-2000, -2000, false},                   // beyond the top left
+        {100, screen.bottom() + 40, false},      // below the screen
+        {100, -25, false},                       // the top strip above the screen
+        {screen.right() - w / 2, 100, true},     // half on the screen
+        {screen.right() + 1 - 100, 100, true},   // 100 pixels of the strip show
+        {100, screen.bottom() + 1 - 20, true},   // 20 rows of the strip show
+        {-w + 100, 0, true},
+    };
+    for (const Case& c : cases) {
+        Folder f;
+        f.settings(5, 1, 1, c.x * 15, c.y * 15);
+        MainWindow win(0, QString::fromStdString(f.path));
+        if (c.stays) {
+            EXPECT_EQ(win.pos(), QPoint(c.x, c.y));
+        } else {
+            EXPECT_NEAR(win.pos().x() + w / 2, screen.center().x(), 2) << c.x << "," << c.y;
+            EXPECT_NEAR(win.pos().y() + h / 2, screen.center().y(), 2) << c.x << "," << c.y;
+        }
+        // The exit stores where the window now stands.
+        win.close();
+        const SettingsRec s = DataFiles(f.path).read_settings();
+        EXPECT_EQ(s.win_left, win.pos().x() * 15);
+        EXPECT_EQ(s.win_top, win.pos().y() * 15);
+    }
+}
+
 TEST(MainWindowLayout, ANewSettingsFileOpensTheWindowCentredWithTheDefaults) {
     Folder f;
     MainWindow w(1, QString::fromStdString(f.path));
@@ -219,6 +294,17 @@ TEST(StartChooser, CaptionButtonsAndChoiceLoadTheMainWindow) {
         delete ope.main_window();
     }
     std::filesystem::current_path(old);
+}
+
+TEST(StartChooser, ItsOuterFrameHasTheDesignedSizeAndIsCentred) {
+    StartChooser ope;
+    ope.show();
+    QTest::qWait(0);
+    ASSERT_GT(ope.frameGeometry().width(), ope.width());   // the window has a frame
+    EXPECT_EQ(ope.frameGeometry().size(), QSize(363, 193));
+    const QPoint centre = QGuiApplication::primaryScreen()->geometry().center();
+    EXPECT_NEAR(ope.frameGeometry().center().x(), centre.x(), 1);
+    EXPECT_NEAR(ope.frameGeometry().center().y(), centre.y(), 1);
 }
 
 TEST(StartChooser, ClosingItTouchesNoFile) {

@@ -25,3 +25,18 @@ TEST(Sound, FindsTheWorkingFolderFirstAndOnlyBareNumberedNames) {
     }
     std::filesystem::current_path(old);
 }
+
+TEST(Sound, AFileMissingAtTheFirstPlayIsFoundWhenItArrives) {
+    dmtest::TempFolder f;
+    QtSound s({QString::fromStdString(f.path)});
+    s.play("04");
+    EXPECT_TRUE(s.source("04").isEmpty());
+    s.play("04");
+    std::filesystem::copy_file(std::string(DM_WAV_DIR) + "/04.wav", f.file("04.wav"));
+    s.play("04");
+    EXPECT_EQ(s.source("04"), QDir(QString::fromStdString(f.path)).absoluteFilePath("04.wav"));
+    // Once found it stays loaded, even if the file goes away.
+    std::filesystem::remove(f.file("04.wav"));
+    s.play("04");
+    EXPECT_FALSE(s.source("04").isEmpty());
+}
