@@ -114,6 +114,12 @@ void MainWindow::stop_board_timers() {
     for (int t = 0; t < kTimerCount; ++t) timers_.set_enabled(static_cast<TimerId>(t), false);
 }
 
+// A window opened from a menu opens once the menu has closed, so the menu bar
+// does not stay highlighted behind it.
+void MainWindow::after_menu(std::function<void()> command) {
+    QTimer::singleShot(0, this, std::move(command));
+}
+
 void MainWindow::build_menus() {
     QMenuBar* bar = menuBar();
     bar->setFont(jp_font(kGothic, 9));
@@ -134,11 +140,11 @@ void MainWindow::build_menus() {
         {&tyu, "m_d2", "-", {}},
         {&tyu, "m_end", "終了(&E)", [this] { close(); }},
         {nullptr, "m_setset", "設定(&S)", {}},
-        {nullptr, "m_data", "データ(&D)", [this] { open_history(); }},
+        {nullptr, "m_data", "データ(&D)", [this] { after_menu([this] { open_history(); }); }},
         {nullptr, "m_help", nullptr, {}},
-        {&help, "gover", "バージョン情報", [this] { open_about(); }},
+        {&help, "gover", "バージョン情報", [this] { after_menu([this] { open_about(); }); }},
         {&help, "dam5", "-", {}},
-        {&help, "setu", "ドルメキプログラムについて", [this] { open_help(); }},
+        {&help, "setu", "ドルメキプログラムについて", [this] { after_menu([this] { open_help(); }); }},
     };
     for (const Item& it : items) {
         if (!it.caption) {

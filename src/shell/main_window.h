@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 
 #include "engine/game.h"
@@ -60,6 +61,7 @@ protected:
 
 private:
     void build_menus();
+    void after_menu(std::function<void()> command);
     void build_controls();
     void fill_name_lists();
     QPoint stored_place() const;   // win_left, win_top to the nearest pixel

@@ -38,19 +38,23 @@ SettingsRec settings_for(int players, int hap_level = 3) {
     return s;
 }
 
-// Runs check on the modal window that the action opens, while its own event
-// loop runs; check closes it (or leaves it to be closed here). Returns whether
-// a modal window came up.
+// Runs check on the modal window that open brings up, while its own event
+// loop runs, then closes it; open may bring it up at once or from the event
+// loop (menu commands run once the menu has closed). Returns whether one came.
 bool with_modal(const std::function<void()>& open, const std::function<void(QWidget*)>& check) {
     bool seen = false;
-    QTimer::singleShot(0, [&] {
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
         QWidget* m = QApplication::activeModalWidget();
-        if (!m) return;
+        if (!m || seen) return;
         seen = true;
         check(m);
         if (m->isVisible()) m->close();
     });
+    poll.start();
     open();
+    for (int waited = 0; !seen && waited < 300; waited += 10) QTest::qWait(10);
     return seen;
 }
 
