@@ -1,6 +1,6 @@
 #include "shell/file_message.h"
 
-#include <QMessageBox>
+#include "shell/message.h"
 
 namespace dm {
 
@@ -14,9 +14,7 @@ QString not_saved_text(DataFile f) {
 }
 
 void tell_not_saved(QWidget* over, DataFile f) {
-    QMessageBox box(QMessageBox::Warning, "ドルメキ", not_saved_text(f), QMessageBox::Ok, over);
-    box.setObjectName("not_saved");
-    box.exec();
+    tell(over, QMessageBox::Warning, not_saved_text(f), "not_saved");
 }
 
 } // namespace dm
