@@ -1,27 +1,34 @@
 #include "happenings/machine.h"
 
-#include <array>
+#include <stdexcept>
+#include <string>
 
 #include "engine/game.h"
 #include "happenings/catalogue.h"
 
 namespace dm {
 
+StepIndex index_steps(const std::vector<const StepTable*>& families) {
+    StepIndex index(step_end, nullptr);
+    for (const StepTable* t : families)
+        for (const StepDef& d : *t) {
+            if (d.step < 0 || d.step >= step_end)
+                throw std::logic_error("happening step " + std::to_string(d.step) + " out of range");
+            if (index[d.step])
+                throw std::logic_error("happening step " + std::to_string(d.step) + " defined twice");
+            index[d.step] = &d;
+        }
+    return index;
+}
+
 const StepDef* const* step_index() {
-    static const std::array<const StepDef*, step_end> index = [] {
-        std::array<const StepDef*, step_end> a{};
-        for (const StepTable* t : script_families())
-            for (const StepDef& d : *t) a[d.step] = &d;
-        return a;
-    }();
+    static const StepIndex index = index_steps(script_families());
     return index.data();
 }
 
 int restart_step(int s) {
     const Happening* h = happening_of_step(s);
-    if (!h) return s;
-    // A happening whose script is not in the registry plays as an empty one.
-    return step_index()[h->first_step] ? h->first_step : step_end;
+    return h ? h->first_step : s;
 }
 
 void Game::hap_tick() {

@@ -16,7 +16,13 @@ struct StepDef {
 using StepTable = std::vector<StepDef>;
 
 // Step number -> step (nullptr where there is none), for 0 to step_end - 1.
+using StepIndex = std::vector<const StepDef*>;
 const StepDef* const* step_index();
+
+// The index of the given tables. A step number that two rows define, in one
+// table or across two, or one outside 0 to step_end - 1, is refused with a
+// std::logic_error naming it: no row may silently replace another.
+StepIndex index_steps(const std::vector<const StepTable*>& families);
 
 // The step a hand-over starts from: a step in the middle of a happening
 // (left there when a draw was abandoned) goes back to that happening's start.

@@ -66,16 +66,18 @@ void Ledger::copy(Surface dst, int dx, int dy, Sheet src, int sx, int sy, int w,
         slot.push_back({sy, h});
         return;
     }
+    const int sprite = (sy / 32) * 12 + sx / 32;
+    if (src == Sheet::mast_g) {
+        if (sx % 32 != 0 || sy % 32 != 0 || sx < 0 || sx >= 384 || sy < 0 || sy >= 576 || w != 32 || h != 32)
+            ++off_sheet;
+        sprites.insert(sprite);
+    }
     const int row = dy / 32 + 1;
     if (dy % 32 != 0 || row < 1 || row > 12) return;
     if (src == Sheet::mast_lg) {
         for (int c = 1; c <= 15; ++c) main_[row][c] = 1000 + sy / 32;
         return;
     }
-    if (src == Sheet::mast_g &&
-        (sx % 32 != 0 || sy % 32 != 0 || sx < 0 || sx >= 384 || sy < 0 || sy >= 576 || w != 32 || h != 32))
-        ++off_sheet;
-    const int sprite = (sy / 32) * 12 + sx / 32;
     if (dst == Surface::kai_g) kai_[row] = sprite;
     else if (dst == Surface::hito_g) hito_[row] = sprite;
     else if (dx % 32 == 0 && dx >= 0 && dx < 480) main_[row][dx / 32 + 1] = sprite;

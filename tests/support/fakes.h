@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -86,6 +87,7 @@ public:
     std::vector<SlotCopy> slot;
     int copies = 0;
     int off_sheet = 0;   // sprite copies that are not a whole cell of mast_g
+    std::set<int> sprites;   // every sprite of mast_g copied anywhere
 
 private:
     int main_[13][17];
