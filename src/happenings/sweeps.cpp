@@ -29,6 +29,15 @@ void land(Game& g, int i, int column) {
     g.mokai();
 }
 
+// The creature's second frame, and a row strip over the whole board.
+void cover_rows(Game& g, int sprite, int strip, int next) {
+    g.puth_g(g.cur_p, sprite);
+    g.wavgo("02", 1);
+    for (int i = 1; i <= g.players(); ++i) g.put_lg(i, strip);
+    g.hap_step = next;
+    g.hap_wait(300);
+}
+
 // The dragon's cell, or its start cell while it waits there.
 void put_at_dragon(Game& g, int i, int sprite) {
     g.put_g(g.kai_pos[i], i, sprite);
@@ -40,13 +49,7 @@ const StepTable sweep_steps = {
     // hap_ra: light floods every row, then the rows go dark one by one from
     // the top and each board dragon shows again on a random column
     {115, [](Game& g) { g.hap_intro(spr_pharaoh); g.hap_step = 116; g.hap_wait(500); }},
-    {116, [](Game& g) {
-        g.puth_g(g.cur_p, spr_pharaoh_raise);
-        g.wavgo("02", 1);
-        for (int i = 1; i <= g.players(); ++i) g.put_lg(i, strip_light);
-        g.hap_step = 117;
-        g.hap_wait(300);
-    }},
+    {116, [](Game& g) { cover_rows(g, spr_pharaoh_raise, strip_light, 117); }},
     {117, [](Game& g) {
         g.hap_wait(100);
         g.wk_p += 1;
@@ -58,13 +61,7 @@ const StepTable sweep_steps = {
 
     // hap_mirror: column c to 16 - c on every row at once
     {118, [](Game& g) { g.sum_intro(spr_mirror); g.hap_step = 119; g.hap_wait(500); }},
-    {119, [](Game& g) {
-        g.puth_g(g.cur_p, spr_mirror_glow);
-        g.wavgo("02", 1);
-        for (int i = 1; i <= g.players(); ++i) g.put_lg(i, strip_mirror);
-        g.hap_step = 120;
-        g.hap_wait(300);
-    }},
+    {119, [](Game& g) { cover_rows(g, spr_mirror_glow, strip_mirror, 120); }},
     {120, [](Game& g) {
         for (int i = 1; i <= g.players(); ++i) {
             g.put_lg(i, strip_empty);
