@@ -19,6 +19,7 @@
 #include "shell/about_box.h"
 #include "shell/history_window.h"
 #include "shell/pause_window.h"
+#include "shell/settings_dialog.h"
 
 namespace dm {
 
@@ -139,7 +140,7 @@ void MainWindow::build_menus() {
         {&tyu, "m_race", "レース(&R)", {}},
         {&tyu, "m_d2", "-", {}},
         {&tyu, "m_end", "終了(&E)", [this] { close(); }},
-        {nullptr, "m_setset", "設定(&S)", {}},
+        {nullptr, "m_setset", "設定(&S)", [this] { after_menu([this] { settings_command(); }); }},
         {nullptr, "m_data", "データ(&D)", [this] { after_menu([this] { open_history(); }); }},
         {nullptr, "m_help", nullptr, {}},
         {&help, "gover", "バージョン情報", [this] { after_menu([this] { open_about(); }); }},
@@ -227,6 +228,7 @@ void MainWindow::build_controls() {
         w->setObjectName(b.name);
         w->setGeometry(tw(b.x, 45, 315, 315));
         if (b.icon == art::Icon::chart) w->on_click = [this] { open_history(); };
+        if (b.icon == art::Icon::gauge) w->on_click = [this] { settings_command(); };
     }
 
     // Frame1: only its lower edge shows, an etched line under the menu bar.
@@ -259,6 +261,7 @@ void MainWindow::fill_name_lists() {
         box->clear();
         for (int i = 0; i < n.name_count; ++i)
             box->addItem(QString::fromStdU16String(n.shown(i)));
+        box->setEditText(QString());   // adding names picks none of them
     }
 }
 
@@ -341,6 +344,18 @@ void MainWindow::open_about() {
 }
 
 void MainWindow::open_help() { show_help(this, folder_, help_opener_); }
+
+void MainWindow::run_settings_dialog() {
+    SettingsDialog setetc(game_->settings, game_->names, game_->files,
+                          [this] { fill_name_lists(); }, this);
+    setetc.exec();
+}
+
+void MainWindow::settings_command() {
+    stop_board_timers();
+    run_settings_dialog();
+    game_->syoki_g();
+}
 
 void MainWindow::closeEvent(QCloseEvent* e) {
     if (unloading_) return;

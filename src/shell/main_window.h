@@ -46,6 +46,11 @@ public:
     void open_help();
     void set_help_opener(HelpOpener open) { help_opener_ = std::move(open); }
 
+    // The settings dialog, modal over this window. The board is left as it is.
+    void run_settings_dialog();
+    // The settings command: stops the board timers, runs the dialog, lays out the board.
+    void settings_command();
+
     // Shell
     void set_busy(bool on) override;
     void apply_layout(const Layout& l) override;
