@@ -65,8 +65,11 @@ protected:
     }
 };
 
+bool is_blank(QChar c) { return c == ' ' || c == QChar(0x3000); }
+
 // Kinsoku: these may not begin a line, so they stay at the end of the one before.
 bool hangs(QChar c) { return QString("。、，．）」』！？ー").contains(c); }
+bool opens(QChar c) { return QString("（「『").contains(c); }
 
 } // namespace
 
@@ -84,10 +87,21 @@ QStringList CaptionLabel::lines() const {
         const QChar c = t[i];
         const double w = fm.horizontalAdvance(c);
         if (x + w > width() && !line.isEmpty() && !hangs(c)) {
+            // An opening bracket may not end a line: it goes down with what it opens.
+            QString carried;
+            if (line.size() > 1 && opens(line.back())) {
+                carried = line.back();
+                line.chop(1);
+            }
             out << line;
-            line.clear();
-            x = 0;
-            if (c == ' ') continue;   // a half-width blank at the break is dropped
+            line = carried;
+            x = carried.isEmpty() ? 0 : fm.horizontalAdvance(carried);
+            // Blanks that reach past the edge hang there: the next line
+            // starts with the next printing character.
+            if (is_blank(c)) {
+                while (i + 1 < t.size() && is_blank(t[i + 1])) ++i;
+                continue;
+            }
         }
         line += c;
         x += w;

@@ -19,9 +19,9 @@ class QRadioButton;
 
 namespace dm {
 
-// A label that breaks its caption anywhere between characters, every
-// character (the ideographic space too) taking its width, as the designed
-// platform's labels did: runs of ideographic spaces push text to new lines.
+// A help label: its caption breaks between any two characters, and a run of
+// blanks (ideographic spaces too) that reaches the edge hangs there, so the
+// captions' runs of ideographic spaces start their next sentence on a new line.
 class CaptionLabel : public QLabel {
 public:
     CaptionLabel(const QString& text, QWidget* parent);

@@ -394,3 +394,37 @@ TEST(SettingsDialog, TheSettingsCommandAbandonsARunningDrawAndLaysTheBoardOut) {
     QTest::mouseClick(w.widget("Picture3"), Qt::LeftButton);
     EXPECT_TRUE(opened);
 }
+
+TEST(SettingsDialog, HelpTextsKeepTheirCaptionsAndStartEachSentenceOnANewLine) {
+    Fixture f;
+    f.with_dialog([&](SettingsDialog& d) {
+        const QString sp(QChar(0x3000));
+        const struct { const char* name; QString caption; QStringList starts; } cases[] = {
+            {"Label2",
+             "各種抽選モードの選択と効果音の設定を行います。" + sp.repeated(35) + " " +
+                 "４種類のモードはそれぞれの場面で役立ちます。" + sp.repeated(36) +
+                 "効果音はキャラクターの動きを盛り上げてくれます。" + sp + "（ＰＣＭ音源）",
+             {"各種抽選", "４種類", "効果音", "（ＰＣＭ音源）"}},
+            {"Label1",
+             sp + "よく参加するプレイヤーの名前を３０人まで登録できます。" + sp.repeated(26) +
+                 "上のボックスに名前を記入し登録ボタンを押してください。",
+             {sp + "よく", "上のボックス"}},
+            {"Label3", sp + "ハプニングに関する設定を行います。あなたの好みで設定してください。",
+             {sp + "ハプニング"}},
+            {"Label4", "参加人数とファイヤードラゴンの移動速度を設定します", {"参加人数"}},
+            {"Label5", "設定したい項目のボタンを押してください。", {"設定したい"}},
+        };
+        for (const auto& c : cases) {
+            auto* l = dynamic_cast<CaptionLabel*>(d.control(c.name));
+            ASSERT_NE(l, nullptr) << c.name;
+            EXPECT_EQ(l->text(), c.caption) << c.name;
+            const QStringList lines = l->lines();
+            const QFontMetrics fm(l->font());
+            EXPECT_LE(lines.size() * fm.height(), l->height() + fm.descent()) << c.name << " overflows";
+            for (const QString& s : c.starts)
+                EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                                        [&](const QString& line) { return line.startsWith(s); }))
+                    << c.name << " has no line starting " << s.toStdString();
+        }
+    });
+}
