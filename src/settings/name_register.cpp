@@ -1,12 +1,11 @@
 #include "settings/name_register.h"
 
-#include "engine/number_text.h"
+#include "engine/game.h"
 
 namespace dm {
 
 namespace {
 bool is_blank(char16_t c) { return c == u' ' || c == u'\u3000'; }
-bool is_high_surrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 } // namespace
 
 std::u16string trim_blanks(const std::u16string& text) {
@@ -14,14 +13,6 @@ std::u16string trim_blanks(const std::u16string& text) {
     while (a < b && is_blank(text[a])) ++a;
     while (b > a && is_blank(text[b - 1])) --b;
     return text.substr(a, b - a);
-}
-
-std::u16string fit_name(const std::u16string& text) {
-    std::size_t n = std::min<std::size_t>(text.size(), NameRec::kLen);
-    if (n == NameRec::kLen && text.size() > n && is_high_surrogate(text[n - 1])) --n;
-    std::u16string s = text.substr(0, n);
-    s.resize(NameRec::kLen, u' ');
-    return s;
 }
 
 std::u16string list_item(const NameRec& rec, int i) {
@@ -44,9 +35,9 @@ std::vector<std::u16string> NameRegister::listing() {
 bool NameRegister::tourok(const std::u16string& typed) {
     const int n = count();
     if (n >= NameRec::kUsable) return false;
-    rec_.set_name(n, fit_name(trim_blanks(typed)));
+    rec_.set_name(n, trim_blanks(typed));   // cut or padded to its 12 units
     rec_.name_count = static_cast<i16>(n + 1);
-    files_.write_names(rec_);
+    save_();
     return true;
 }
 
@@ -58,7 +49,7 @@ bool NameRegister::remove(int selected) {
         for (int i = selected; i < n; ++i) rec_.names[i] = rec_.names[i + 1];
         rec_.name_count = static_cast<i16>(n - 1);
     }
-    files_.write_names(rec_);
+    save_();
     return true;
 }
 

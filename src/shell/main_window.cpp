@@ -346,8 +346,7 @@ void MainWindow::open_about() {
 void MainWindow::open_help() { show_help(this, folder_, help_opener_); }
 
 void MainWindow::run_settings_dialog() {
-    SettingsDialog setetc(game_->settings, game_->names, game_->files,
-                          [this] { fill_name_lists(); }, this);
+    SettingsDialog setetc(*game_, [this] { fill_name_lists(); }, this);
     setetc.exec();
 }
 

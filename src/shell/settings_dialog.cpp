@@ -122,10 +122,9 @@ void CaptionLabel::paintEvent(QPaintEvent*) {
     }
 }
 
-SettingsDialog::SettingsDialog(SettingsRec& settings, NameRec& names, const DataFiles& files,
-                               std::function<void()> refill_boxes, QWidget* main_window)
-    : QDialog(main_window), settings_(settings), files_(files), register_(names, files),
-      refill_boxes_(std::move(refill_boxes)) {
+SettingsDialog::SettingsDialog(Game& game, std::function<void()> refill_boxes, QWidget* main_window)
+    : QDialog(main_window), game_(game), settings_(game.settings),
+      register_(game.names, [&game] { game.save_names(); }), refill_boxes_(std::move(refill_boxes)) {
     setObjectName("setetc");
     setWindowTitle("設定");
     setWindowIcon(QIcon(QPixmap::fromImage(art::icon(art::Icon::gauge))));
@@ -367,7 +366,7 @@ void SettingsDialog::command2() {
 
 void SettingsDialog::command1() {
     close_settings(settings_);
-    files_.write_settings(settings_);
+    game_.save_settings();
     hide();
     accept();
 }

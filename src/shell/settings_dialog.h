@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "data/records.h"
+#include "engine/game.h"
 #include "settings/name_register.h"
 #include "settings/options.h"
 
@@ -34,10 +34,9 @@ protected:
 class SettingsDialog : public QDialog {
     Q_OBJECT
 public:
-    // Works on the records in place; refill_boxes fills the main window's
-    // twelve name boxes again after each change of the register.
-    SettingsDialog(SettingsRec& settings, NameRec& names, const DataFiles& files,
-                   std::function<void()> refill_boxes, QWidget* main_window);
+    // Works on the game's records in place; refill_boxes fills the main
+    // window's twelve name boxes again after each change of the register.
+    SettingsDialog(Game& game, std::function<void()> refill_boxes, QWidget* main_window);
 
     QWidget* control(const QString& name) const;
     QRadioButton* option(OptionGroup g, int index) const;
@@ -73,8 +72,8 @@ private:
     void after_change();
     void one_click_only(QWidget* w);
 
+    Game& game_;
     SettingsRec& settings_;
-    const DataFiles& files_;
     NameRegister register_;
     std::function<void()> refill_boxes_;
 

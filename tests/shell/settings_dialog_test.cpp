@@ -33,7 +33,7 @@ struct Fixture : dmtest::TempFolder {
         window = std::make_unique<MainWindow>(mode, QString::fromStdString(path));
     }
     Game& game() { return window->game(); }
-    Bytes bytes(const char* name) const { return read_file(file(name)); }
+    Bytes bytes(const char* name) const { return read_file(file(name), 4096); }
     QString qfile(const char* name) const { return QString::fromStdString(file(name)); }
 
     // Opens the dialog as the caller does and runs body inside its modal loop;
