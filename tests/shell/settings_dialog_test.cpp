@@ -23,6 +23,20 @@ using namespace dm;
 
 namespace {
 
+// Runs body once the settings dialog has opened, inside its modal loop.
+void when_open(std::function<void(SettingsDialog&)> body) {
+    auto* poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [poll, body] {
+        auto* d = qobject_cast<SettingsDialog*>(QApplication::activeModalWidget());
+        if (!d) return;
+        poll->stop();
+        poll->deleteLater();
+        body(*d);
+    });
+    poll->start();
+}
+
 struct Fixture : dmtest::TempFolder {
     explicit Fixture(int players = 5, int mode = 0) {
         SettingsRec s = SettingsRec::fresh();
@@ -38,16 +52,14 @@ struct Fixture : dmtest::TempFolder {
 
     // Opens the dialog as the caller does and runs body inside its modal loop;
     // the close button is pressed afterwards unless body has closed it.
-    void with_dialog(const std::function<void(SettingsDialog&)>& body, bool command = false) {
+    void with_dialog(const std::function<void(SettingsDialog&)>& body) {
         bool ran = false;
-        QTimer::singleShot(0, [&] {
-            auto* d = qobject_cast<SettingsDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(d, nullptr);
+        when_open([&](SettingsDialog& d) {
             ran = true;
-            body(*d);
-            if (d->isVisible()) click(d->control("Command1"));
+            body(d);
+            if (d.isVisible()) click(d.control("Command1"));
         });
-        if (command) window->settings_command(); else window->run_settings_dialog();
+        window->run_settings_dialog();
         EXPECT_TRUE(ran);
     }
 
@@ -366,17 +378,16 @@ TEST(SettingsDialog, TheSettingsCommandAbandonsARunningDrawAndLaysTheBoardOut) {
     auto* action = w.findChild<QAction*>("m_setset");
     ASSERT_NE(action, nullptr);
     bool opened = false;
-    QTimer::singleShot(0, [&] {
-        auto* d = qobject_cast<SettingsDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(d, nullptr);
+    when_open([&](SettingsDialog& d) {
         opened = true;
         for (int t = 0; t < kTimerCount; ++t) EXPECT_FALSE(f.game().timers().enabled(TimerId(t))) << t;
-        page(*d, 0);
-        Fixture::click(d->option(OptionGroup::o_nin, 1));   // three players
-        Fixture::click(d->control("Command1"));
+        page(d, 0);
+        Fixture::click(d.option(OptionGroup::o_nin, 1));   // three players
+        Fixture::click(d.control("Command1"));
     });
     action->trigger();
-    ASSERT_TRUE(opened);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opened; }, 5000));
+    QTest::qWait(10);
     EXPECT_EQ(f.game().draw_st, st_idle);
     EXPECT_EQ(f.game().kai_pos[2], 0);
     EXPECT_EQ(f.game().gauge, 0);
@@ -387,9 +398,9 @@ TEST(SettingsDialog, TheSettingsCommandAbandonsARunningDrawAndLaysTheBoardOut) {
 
     // The picture button runs the same command.
     opened = false;
-    QTimer::singleShot(0, [&] {
-        opened = qobject_cast<SettingsDialog*>(QApplication::activeModalWidget()) != nullptr;
-        if (opened) QApplication::activeModalWidget()->findChild<QPushButton*>("Command1")->click();
+    when_open([&](SettingsDialog& d) {
+        opened = true;
+        Fixture::click(d.control("Command1"));
     });
     QTest::mouseClick(w.widget("Picture3"), Qt::LeftButton);
     EXPECT_TRUE(opened);
