@@ -59,6 +59,15 @@ void circle_field(QPainter& p, const QRect& cell, const QString& text, const QFo
     letter(p, c.adjusted(0, -8, 0, -8), text, f);
 }
 
+// A wide field lettered in its part left of the stake label, which shows
+// over the field's middle.
+void wide_field(QPainter& p, const BetRect& spot, int field, const QString& text, const QFont& f) {
+    const QRect r = rect_of(spot);
+    const BetRect label = stake_label_rect(field - 1);
+    panel(p, r);
+    letter(p, QRect(r.left() + 1, r.top(), label.left - r.left() - 2, r.height()), text, f);
+}
+
 void button(QPainter& p, const QRect& r, const QString& text, const QFont& f) {
     p.fillRect(r.adjusted(1, 1, 1, 1), kLine);
     panel(p, r);
@@ -108,15 +117,14 @@ QImage bet_board() {
 
     const QFont big = board_font("IPAPGothic", 22);
     const QFont mid = board_font("IPAPGothic", 15);
+    const QFont narrow = board_font("IPAPGothic", 13);
     const QString letters = QStringLiteral("ABCDEFGHIJKL");
 
     // halves (G~L drawn only to the grid's edge)
     BetRect gl = kBetField[13];
     gl.right = kBetHalfDrawnRight;
-    panel(p, rect_of(kBetField[12]));
-    letter(p, rect_of(kBetField[12]), QStringLiteral("A ～ F"), mid);
-    panel(p, rect_of(gl));
-    letter(p, rect_of(gl), QStringLiteral("G ～ L"), mid);
+    wide_field(p, kBetField[12], 13, QStringLiteral("A～F"), mid);
+    wide_field(p, gl, 14, QStringLiteral("G～L"), mid);
 
     // singles, pairs, quads
     for (int k = 0; k < 12; ++k) circle_field(p, rect_of(kBetField[k]), letters.mid(k, 1), big);
@@ -125,12 +133,8 @@ QImage bet_board() {
         panel(p, r);
         letter(p, r, letters.mid(2 * k, 1) + " " + letters.mid(2 * k + 1, 1), mid);
     }
-    const QString quads[] = {QStringLiteral("A ～ D"), QStringLiteral("E ～ H"), QStringLiteral("I ～ L")};
-    for (int k = 0; k < 3; ++k) {
-        QRect r = rect_of(kBetField[20 + k]);
-        panel(p, r);
-        letter(p, r, quads[k], mid);
-    }
+    const QString quads[] = {QStringLiteral("A～D"), QStringLiteral("E～H"), QStringLiteral("I～L")};
+    for (int k = 0; k < 3; ++k) wide_field(p, kBetField[20 + k], 21 + k, quads[k], narrow);
 
     // stake row: + and -, the word Money: and the wallet box
     const QFont small = board_font("IPAPGothic", 11);

@@ -34,6 +34,22 @@ constexpr BetRect kBetField[kBetFieldCount] = {
     {34, 207, 137, 231}, {140, 207, 243, 231}, {246, 207, 349, 231},   // 21..23
 };
 
+// Stake labels bet_b(0..22), one per field: top-left corners in twips (15 to
+// the pixel), each 495 x 255 twips.
+struct TwipsAt { int left, top; };
+constexpr TwipsAt kStakeLabelAt[kBetFieldCount] = {
+    {640, 1350}, {640, 2150}, {1440, 1350}, {1440, 2150}, {2240, 1350}, {2240, 2150},
+    {3030, 1350}, {3030, 2150}, {3830, 1350}, {3830, 2150}, {4620, 1350}, {4620, 2150},
+    {1440, 740}, {3820, 740},
+    {640, 2745}, {1440, 2745}, {2240, 2745}, {3030, 2745}, {3830, 2745}, {4620, 2745},
+    {1080, 3150}, {2640, 3150}, {4230, 3150},
+};
+constexpr int kStakeLabelW = 495, kStakeLabelH = 255;
+constexpr BetRect stake_label_rect(int k) {   // in pixels
+    return {kStakeLabelAt[k].left / 15, kStakeLabelAt[k].top / 15,
+            kStakeLabelAt[k].left / 15 + kStakeLabelW / 15 - 1, kStakeLabelAt[k].top / 15 + kStakeLabelH / 15 - 1};
+}
+
 // The half field G~L is drawn only to the grid's right edge; its hot spot runs on.
 constexpr int kBetGridLeft = 32, kBetGridRight = 352;
 constexpr int kBetHalfDrawnRight = 349;

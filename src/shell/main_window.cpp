@@ -20,6 +20,8 @@
 #include "shell/history_window.h"
 #include "shell/pause_window.h"
 #include "shell/settings_dialog.h"
+#include "shell/betting_window.h"
+#include "race/betting.h"
 
 namespace dm {
 
@@ -137,7 +139,7 @@ void MainWindow::build_menus() {
         {&tyu, "m_sta", "開始(&S)", [this] { game_->m_sta(); }},
         {&tyu, "m_mor", "再抽選(&M)", [this] { game_->m_mor(); }},
         {&tyu, "m_d1", "-", {}},
-        {&tyu, "m_race", "レース(&R)", {}},
+        {&tyu, "m_race", "レース(&R)", [this] { after_menu([this] { race_command(*game_); }); }},
         {&tyu, "m_d2", "-", {}},
         {&tyu, "m_end", "終了(&E)", [this] { close(); }},
         {nullptr, "m_setset", "設定(&S)", [this] { after_menu([this] { settings_command(); }); }},
@@ -229,6 +231,7 @@ void MainWindow::build_controls() {
         w->setGeometry(tw(b.x, 45, 315, 315));
         if (b.icon == art::Icon::chart) w->on_click = [this] { open_history(); };
         if (b.icon == art::Icon::gauge) w->on_click = [this] { settings_command(); };
+        if (b.icon == art::Icon::sign) w->on_click = [this] { race_command(*game_); };
     }
 
     // Frame1: only its lower edge shows, an etched line under the menu bar.
@@ -315,7 +318,11 @@ void MainWindow::run_pause() {
     pause.exec();
 }
 
-void MainWindow::run_betting() {}
+void MainWindow::run_betting() {
+    BettingWindow rees(*this);
+    rees.run_history = [this] { open_history(); };
+    rees.exec();
+}
 
 void MainWindow::move_window_by(int right_twips, int down_twips) {
     // Kept in twips from where the shake began, so that moves that add up to

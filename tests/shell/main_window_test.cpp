@@ -11,9 +11,11 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "shell/betting_window.h"
 #include "shell/main_window.h"
 #include "shell/start_chooser.h"
 #include "data/records.h"
+#include "support/modal.h"
 #include "support/temp_folder.h"
 
 using namespace dm;
@@ -47,7 +49,15 @@ TEST(MainWindowLayout, HeightsNameBoxesAndCaptionsByPlayersAndMode) {
     for (const Case& c : cases) {
         Folder f;
         f.settings(c.players);
+        bool betting = false;
+        if (c.mode == 2)   // the race game opens the betting window; GO closes it
+            dmtest::when_open<BettingWindow>([&](BettingWindow& b) {
+                betting = true;
+                b.board().click_nogame();   // a new wallet is empty
+                b.press(160, 280);
+            });
         MainWindow w(c.mode, QString::fromStdString(f.path));
+        EXPECT_EQ(betting, c.mode == 2);
         const int board = c.players * 32 + 4;
         for (const char* box : {"kai_g", "main_g", "hito_g"})
             EXPECT_EQ(w.widget(box)->height(), board) << box << c.players;
@@ -55,11 +65,14 @@ TEST(MainWindowLayout, HeightsNameBoxesAndCaptionsByPlayersAndMode) {
         EXPECT_EQ(w.widget("main_g")->y(), 40);
         for (const char* strip : {"Picture1", "hap_bar", "Label19", "slot"})
             EXPECT_EQ(w.widget(strip)->y(), c.players * 32 + 51) << strip;
+        w.show();   // the outer height counts once the window system's frame is known
+        QApplication::processEvents();
         EXPECT_EQ(w.frameGeometry().height(), c.height) << c.players;
         EXPECT_EQ(w.windowTitle(), QString::fromUtf8(c.caption));
         for (int k = 0; k < 12; ++k) {
             EXPECT_EQ(w.name_box(k)->isVisibleTo(&w), k < c.players) << k;
-            EXPECT_EQ(w.name_box(k)->currentText(), letter_text(k)) << k;
+            // GO has written the payouts over the letters.
+            EXPECT_EQ(w.name_box(k)->currentText(), c.mode == 2 ? QString(" 0") : letter_text(k)) << k;
         }
         EXPECT_EQ(w.game().draw_st, st_idle);
     }
