@@ -346,7 +346,8 @@ TEST(RaceCommand, OpensTheBettingWindowForTwelveAndKeepsThePickForTheNextOpening
         stake(b, 9, 3);
         click(b, kGo);
     });
-    race->trigger();
+    race->trigger();   // runs once the menu has closed
+    for (int i = 0; i < 500 && !opened; ++i) QTest::qWait(10);
     ASSERT_TRUE(opened);
     EXPECT_EQ(w.game().settings.players, 12);
     EXPECT_EQ(w.game().settings.hap_level, 5);
