@@ -320,6 +320,7 @@ void MainWindow::run_pause() {
 
 void MainWindow::run_betting() {
     BettingWindow rees(*this);
+    rees.run_settings = [this] { run_settings_dialog(); };
     rees.run_history = [this] { open_history(); };
     rees.exec();
 }
