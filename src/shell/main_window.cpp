@@ -54,8 +54,7 @@ bool top_strip_shown(const QRect& outer) {
     return false;
 }
 
-// An icon picture button of the holder. The second press of a double-click
-// is no second click.
+// An icon picture button of the holder.
 class PictureButton : public QWidget {
 public:
     PictureButton(const QImage& icon, QWidget* parent) : QWidget(parent), icon_(icon) {}
@@ -66,15 +65,15 @@ protected:
         QPainter p(this);
         p.drawImage(rect(), icon_);
     }
-    void mouseDoubleClickEvent(QMouseEvent*) override { pair_ = true; }
+    void mousePressEvent(QMouseEvent* e) override { clicks_.feed(e, this); }
+    void mouseDoubleClickEvent(QMouseEvent* e) override { clicks_.feed(e, this); }
     void mouseReleaseEvent(QMouseEvent* e) override {
-        if (std::exchange(pair_, false)) return;
-        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && on_click) on_click();
+        if (clicks_.feed(e, this) == Clicks::click && on_click) on_click();
     }
 
 private:
     QImage icon_;
-    bool pair_ = false;
+    Clicks clicks_;
 };
 
 } // namespace

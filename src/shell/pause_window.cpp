@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "shell/fonts.h"
+#include "shell/plain_dialog.h"
 #include "art/art.h"
 
 namespace dm {
@@ -91,16 +92,29 @@ void PauseWindow::tick() {
 void PauseWindow::double_click() { anim_.double_click(); }
 
 bool PauseWindow::eventFilter(QObject* o, QEvent* e) {
-    if (o == label1_ && e->type() == QEvent::MouseButtonRelease) {
-        hide();
-        accept();
+    const QEvent::Type t = e->type();
+    if (t != QEvent::MouseButtonPress && t != QEvent::MouseButtonDblClick &&
+        t != QEvent::MouseButtonRelease)
+        return QDialog::eventFilter(o, e);
+    if (o == label1_) {
+        if (word_clicks_.feed(e, label1_) == Clicks::click) {
+            hide();
+            accept();
+        }
         return true;
     }
-    if ((o == saki_[0] || o == saki_[1]) && e->type() == QEvent::MouseButtonDblClick) {
-        double_click();
-        return true;
+    for (int i = 0; i < 2; ++i) {
+        if (o == saki_[i]) {
+            if (square_clicks_[i].feed(e, saki_[i]) == Clicks::double_click) double_click();
+            return true;
+        }
     }
     return QDialog::eventFilter(o, e);
+}
+
+void PauseWindow::keyPressEvent(QKeyEvent* e) {
+    if (is_dismiss_key(e)) e->accept();
+    else QDialog::keyPressEvent(e);
 }
 
 } // namespace dm

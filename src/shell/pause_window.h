@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "engine/core.h"
+#include "shell/widgets.h"
 #include "side/pause_anim.h"
 
 class QLabel;
@@ -27,6 +28,7 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    void keyPressEvent(QKeyEvent*) override;   // no key ends the pause
 
 private:
     void put_g(int bmpno);
@@ -36,6 +38,8 @@ private:
     QImage picture_[2];
     QWidget* saki_[2] = {};
     QLabel* label1_ = nullptr;
+    Clicks word_clicks_;
+    Clicks square_clicks_[2];
     QTimer timer1_;
 };
 

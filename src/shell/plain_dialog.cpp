@@ -33,18 +33,22 @@ void PlainDialog::fit() {
     if (placed_ && frameGeometry().topLeft() != at_) move(at_);
 }
 
-void PlainDialog::keyPressEvent(QKeyEvent* e) {
-    // Esc would reject and Return would press a default button; here only the
-    // close box closes the window.
+bool is_dismiss_key(const QKeyEvent* e) {
     switch (e->key()) {
     case Qt::Key_Escape:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        e->accept();
-        return;
+        return true;
     default:
-        QDialog::keyPressEvent(e);
+        return false;
     }
+}
+
+void PlainDialog::keyPressEvent(QKeyEvent* e) {
+    // Esc would reject and Return would press a default button; here only the
+    // close box closes the window.
+    if (is_dismiss_key(e)) e->accept();
+    else QDialog::keyPressEvent(e);
 }
 
 void PlainDialog::showEvent(QShowEvent* e) {

@@ -5,7 +5,12 @@
 
 #include <QDialog>
 
+class QKeyEvent;
+
 namespace dm {
+
+// Keys with which Qt's dialogs close themselves or press a default button.
+bool is_dismiss_key(const QKeyEvent* e);
 
 class PlainDialog : public QDialog {
 public:

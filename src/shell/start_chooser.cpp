@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
 
 #include "shell/fonts.h"
 #include "shell/main_window.h"
@@ -14,13 +13,13 @@
 
 namespace dm {
 
-StartChooser::StartChooser(QWidget* parent) : QDialog(parent) {
+StartChooser::StartChooser(QWidget* parent) : PlainDialog(parent) {
     setObjectName("ope");
     setWindowTitle("ドルメキプログラム起動．．．");
     setWindowIcon(QIcon(QPixmap::fromImage(art::icon(art::Icon::program))));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(kOuter);
+    setModal(false);   // the first window, nothing behind it to block
+    const QSize outer(5445 / 15, 2895 / 15);
+    set_outer_size(outer);
 
     auto* title = new QLabel("ドルメキプログラム for Win95", this);
     title->setObjectName("Label1");
@@ -47,21 +46,10 @@ StartChooser::StartChooser(QWidget* parent) : QDialog(parent) {
         connect(b, &QPushButton::clicked, this, [this, i] { goga(i); });
     }
 
-    // Centred by its outer size; move() places the frame.
+    // Centred by its outer size.
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    move(screen.x() + screen.width() / 2 - kOuter.width() / 2,
-         screen.y() + screen.height() / 2 - kOuter.height() / 2);
-}
-
-void StartChooser::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
-    fit_frame();
-    QTimer::singleShot(0, this, &StartChooser::fit_frame);   // after the frame is known
-}
-
-void StartChooser::fit_frame() {
-    // The designed size is the outer size: the frame comes off the client.
-    setFixedSize(kOuter - (frameGeometry().size() - geometry().size()));
+    set_outer_pos(QPoint(screen.x() + screen.width() / 2 - outer.width() / 2,
+                         screen.y() + screen.height() / 2 - outer.height() / 2));
 }
 
 void StartChooser::goga(int mode) {

@@ -1,13 +1,13 @@
 // The start chooser: three buttons, one per mode; each loads the main window.
 #pragma once
 
-#include <QDialog>
+#include "shell/plain_dialog.h"
 
 namespace dm {
 
 class MainWindow;
 
-class StartChooser : public QDialog {
+class StartChooser : public PlainDialog {
     Q_OBJECT
 public:
     explicit StartChooser(QWidget* parent = nullptr);
@@ -15,12 +15,7 @@ public:
     void goga(int mode);
     MainWindow* main_window() const { return main_; }
 
-protected:
-    void showEvent(QShowEvent*) override;
-
 private:
-    static constexpr QSize kOuter{5445 / 15, 2895 / 15};
-    void fit_frame();
     MainWindow* main_ = nullptr;
 };
 

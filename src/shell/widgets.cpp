@@ -7,6 +7,30 @@
 
 namespace dm {
 
+Clicks::What Clicks::feed(const QEvent* e, const QWidget* w) {
+    const auto* m = static_cast<const QMouseEvent*>(e);
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+        if (m->button() != Qt::LeftButton) return nothing;
+        armed_ = here_ = true;
+        return nothing;
+    case QEvent::MouseButtonDblClick: {
+        if (m->button() != Qt::LeftButton) return nothing;
+        const bool pair = here_;
+        armed_ = here_ = false;
+        return pair ? double_click : nothing;
+    }
+    case QEvent::MouseButtonRelease: {
+        if (m->button() != Qt::LeftButton) return nothing;
+        const bool done = armed_ && w->rect().contains(m->position().toPoint());
+        armed_ = false;
+        return done ? click : nothing;
+    }
+    default:
+        return nothing;
+    }
+}
+
 void paint_sunken(QPainter& p, const QRect& r) {
     const int x0 = r.left(), y0 = r.top(), x1 = r.right(), y1 = r.bottom();
     p.setPen(QColor(128, 128, 128));
@@ -36,8 +60,11 @@ void PictureBox::paintEvent(QPaintEvent* e) {
     if (border_) paint_sunken(p, rect());
 }
 
+void PictureBox::mousePressEvent(QMouseEvent* e) { clicks_.feed(e, this); }
+void PictureBox::mouseDoubleClickEvent(QMouseEvent* e) { clicks_.feed(e, this); }
+
 void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
+    if (clicks_.feed(e, this) == Clicks::click) emit clicked();
 }
 
 GaugeBar::GaugeBar(QWidget* parent)

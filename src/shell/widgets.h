@@ -8,6 +8,22 @@
 
 namespace dm {
 
+// Clicks on a widget as the designed platform counted them. Qt reports the
+// second press of a double-click as a double-click event, which by default
+// acts as one more press; here it is no press, so the release after it is no
+// click. It is a double-click only when the pair's first press was on this
+// widget too, not on a window that the first click closed or opened.
+class Clicks {
+public:
+    enum What { nothing, click, double_click };
+    // Feed the widget's mouse events; says what the event completes.
+    What feed(const QEvent* e, const QWidget* w);
+
+private:
+    bool armed_ = false;   // a press on this widget waits for its release
+    bool here_ = false;    // the last press was on this widget
+};
+
 // Draws the sunken two-pixel border of a picture box.
 void paint_sunken(QPainter& p, const QRect& r);
 
@@ -22,11 +38,14 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseDoubleClickEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
 
 private:
     const QImage* image_;
     bool border_;
+    Clicks clicks_;
 };
 
 class GaugeBar : public QWidget {

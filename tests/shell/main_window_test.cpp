@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -318,6 +319,21 @@ TEST(StartChooser, ItsOuterFrameHasTheDesignedSizeAndIsCentred) {
     const QPoint centre = QGuiApplication::primaryScreen()->geometry().center();
     EXPECT_NEAR(ope.frameGeometry().center().x(), centre.x(), 1);
     EXPECT_NEAR(ope.frameGeometry().center().y(), centre.y(), 1);
+}
+
+TEST(StartChooser, EscLeavesItOpenAndOnlyTheCloseBoxEndsIt) {
+    StartChooser ope;
+    QSignalSpy rejected(&ope, &QDialog::rejected);
+    ope.show();
+    QTest::qWait(0);
+    for (Qt::Key k : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+        QTest::keyClick(&ope, k);
+        EXPECT_TRUE(ope.isVisible()) << k;
+    }
+    EXPECT_EQ(rejected.count(), 0);
+    EXPECT_EQ(ope.main_window(), nullptr);
+    ope.close();   // the close box: the program ends on this signal
+    EXPECT_EQ(rejected.count(), 1);
 }
 
 TEST(StartChooser, ClosingItTouchesNoFile) {

@@ -35,7 +35,8 @@ TEST(PauseWindow, SquaresFaceEachOtherAndAlternateFrames) {
     EXPECT_EQ(w.picture(1), w.picture(0).mirrored(true, false));
     w.tick();
     EXPECT_EQ(w.picture(0), frame(0, 1).convertToFormat(QImage::Format_RGB32));
-    QTest::mouseDClick(w.square(1), Qt::LeftButton);
+    w.show();
+    QTest::mouseDClick(w.windowHandle(), Qt::LeftButton, {}, w.square(1)->geometry().center());
     EXPECT_EQ(w.picture(0), frame(0, 1).convertToFormat(QImage::Format_RGB32));   // changes at the tick
     w.tick();
     EXPECT_EQ(w.picture(0), frame(0, 6).convertToFormat(QImage::Format_RGB32));
@@ -49,6 +50,10 @@ TEST(PauseWindow, OnlyAClickOnTheWordEndsThePause) {
         QTest::mouseClick(w.square(0), Qt::LeftButton);
         QTest::mouseClick(&w, Qt::LeftButton, {}, QPoint(2, 2));
         EXPECT_TRUE(w.isVisible());
+        for (Qt::Key k : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+            QTest::keyClick(&w, k);
+            EXPECT_TRUE(w.isVisible()) << k;
+        }
         QTest::mouseClick(w.word(), Qt::LeftButton);
         ended = true;
     });
