@@ -25,6 +25,10 @@ constexpr int spr_burn2 = 204;       // burning dragon, frame 2
 constexpr int spr_empty = 107;       // black cell with its frame
 constexpr int spr_shadow = 184;      // dragon in darkness
 
+// The magic circle of the gate duels and the summoner: the ring, tilted flat,
+// seen edge-on, and the pillar of light rising from it.
+constexpr int spr_circle = 170, spr_circle_flat = 171, spr_circle_edge = 172, spr_pillar = 173;
+
 // Row strips of mast_lg (480 x 32 each).
 constexpr int strip_empty = 0;
 constexpr int strip_light = 1;

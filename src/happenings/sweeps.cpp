@@ -12,7 +12,6 @@ namespace {
 constexpr int spr_pharaoh = 129, spr_pharaoh_raise = 130;
 constexpr int spr_mirror = 143, spr_mirror_glow = 144;
 constexpr int spr_summoner = 148, spr_summoner_raise = 149;
-constexpr int spr_circle = 170, spr_circle_tilted = 171, spr_circle_edge = 172, spr_pillar = 173;
 constexpr int spr_dark_knight = 163, spr_dark_knight_raise = 164, spr_boulder = 165;
 constexpr int spr_flame_head = 159, spr_flame = 160, spr_person_burning = 161, spr_person_burnt = 162;
 
@@ -92,7 +91,7 @@ const StepTable sweep_steps = {
         g.hap_wait(300);
     }},
     {127, [](Game& g) { g.puth_g(1, spr_circle); g.hap_step = 128; g.hap_wait(200); }},
-    {128, [](Game& g) { g.puth_g(1, spr_circle_tilted); g.hap_step = 129; }},
+    {128, [](Game& g) { g.puth_g(1, spr_circle_flat); g.hap_step = 129; }},
     {129, [](Game& g) { g.puth_g(1, spr_circle_edge); g.hap_step = 130; }},
     {130, [](Game& g) {
         g.puth_g(1, spr_pillar);

@@ -7,7 +7,6 @@
 namespace dm {
 
 namespace {
-constexpr int spr_circle = 170, spr_circle_flat = 171, spr_circle_edge = 172, spr_pillar = 173;
 constexpr int spr_hand = 174;    // + hand: 0 rock, 1 scissors, 2 paper
 constexpr int spr_card = 177;    // + card: 0 skull, 1 heart
 constexpr int spr_machine = 131, spr_machine_charged = 132;
@@ -36,13 +35,17 @@ void gate_open(Game& g, int first) {
     g.hap_step += 1;
 }
 
-// Two different draws 0 to n - 1, redrawn together until they differ: the
-// current player's into wk_n, the other's into wk_s.
-void draw_pair(Game& g, int n) {
+// The hands or cards: two draws 0 to n - 1, both drawn again until they
+// differ, the current player's into wk_n and the other's into wk_s; each
+// shows as picture base + draw in its player's person cell.
+void deal(Game& g, int n, int base) {
     do {
         g.wk_n = g.rnd(n);
         g.wk_s = g.rnd(n);
     } while (g.wk_n == g.wk_s);
+    g.puth_g(g.cur_p, base + g.wk_n);
+    g.puth_g(g.wk_p, base + g.wk_s);
+    g.hap_step += 1;
 }
 
 // Both dragons leave their cells, board and start, before they move.
@@ -83,12 +86,7 @@ const StepTable two_player_steps = {
     {73, [](Game& g) { gate_open(g, 72); }},
     {74, [](Game& g) { gate_open(g, 72); }},
     {75, [](Game& g) { gate_open(g, 72); }},
-    {76, [](Game& g) {
-        draw_pair(g, 3);
-        g.puth_g(g.cur_p, spr_hand + g.wk_n);
-        g.puth_g(g.wk_p, spr_hand + g.wk_s);
-        g.hap_step = 77;
-    }},
+    {76, [](Game& g) { deal(g, 3, spr_hand); }},
     {77, [](Game& g) {
         lift_pair(g);
         const bool cur_wins = (g.wk_n + 1) % 3 == g.wk_s;   // rock > scissors > paper > rock
@@ -106,12 +104,7 @@ const StepTable two_player_steps = {
     {110, [](Game& g) { gate_open(g, 109); }},
     {111, [](Game& g) { gate_open(g, 109); }},
     {112, [](Game& g) { gate_open(g, 109); }},
-    {113, [](Game& g) {
-        draw_pair(g, 2);
-        g.puth_g(g.cur_p, spr_card + g.wk_n);
-        g.puth_g(g.wk_p, spr_card + g.wk_s);
-        g.hap_step = 114;
-    }},
+    {113, [](Game& g) { deal(g, 2, spr_card); }},
     {114, [](Game& g) {
         lift_pair(g);
         const bool cur_skull = g.wk_n == 0;
