@@ -8,12 +8,14 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QRadioButton>
 #include <QTest>
 #include <filesystem>
 
 #include "race/betting.h"
 #include "shell/betting_window.h"
 #include "shell/main_window.h"
+#include "shell/settings_dialog.h"
 #include "support/modal.h"
 #include "support/temp_folder.h"
 
@@ -392,4 +394,54 @@ TEST(RaceCommand, StartingTheRaceGameOpensTheBettingWindowBeforeTheMainWindowSho
     ASSERT_TRUE(opened);
     EXPECT_EQ(w.game().kako.money, 50);
     EXPECT_EQ(w.game().players(), 5);   // the start chooser's race game keeps the stored players
+}
+
+TEST(BettingMood, TheSettingsDialogsCloseLaysAShorterBoardOutForTwelve) {
+    Folder f(5, 40);
+    bool opened = false, dialog = false;
+    dmtest::when_open<BettingWindow>([&](BettingWindow& b) {
+        opened = true;
+        auto* main = qobject_cast<MainWindow*>(b.parentWidget());
+        ASSERT_NE(main, nullptr);
+        EXPECT_EQ(main->widget("main_g")->height(), 5 * 32 + 4);
+        stake(b, 11, 2);
+        dmtest::when_open<SettingsDialog>([&](SettingsDialog& d) {
+            dialog = true;
+            d.command1();
+        });
+        click(b, kMood);
+        EXPECT_TRUE(dialog);
+        EXPECT_TRUE(b.isVisible());
+        EXPECT_EQ(main->game().players(), 12);
+        EXPECT_EQ(main->widget("main_g")->height(), 12 * 32 + 4);
+        EXPECT_TRUE(main->name_box(11)->isVisibleTo(main));
+        EXPECT_EQ(b.stake_label(10)->text(), QString(" 2"));
+        click(b, kGo);
+    });
+    MainWindow w(2, f.q());
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(w.name_box(10)->currentText(), QString(" 24"));
+    EXPECT_EQ(DataFiles(f.path).read_settings().players, 12);
+}
+
+TEST(BettingMood, ALoserDrawPickedInTheSettingsClosesTheBettingWindow) {
+    Folder f(12, 40);
+    bool opened = false;
+    dmtest::when_open<BettingWindow>([&](BettingWindow& b) {
+        opened = true;
+        stake(b, 1, 5);
+        dmtest::when_open<SettingsDialog>([&](SettingsDialog& d) {
+            d.option(OptionGroup::o_mood, 0)->click();
+            d.command1();
+        });
+        click(b, kMood);
+        EXPECT_FALSE(b.isVisible());
+    });
+    MainWindow w(2, f.q());
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(w.windowTitle(), QString("ドルメキ（ 12人）"));
+    EXPECT_EQ(w.name_box(0)->currentText(), QString(7, ' ') + QChar(0xFF21));
+    EXPECT_EQ(w.game().payout[1], 0);
+    EXPECT_EQ(w.game().kako.money, 35);   // the stake is gone until a race saves the wallet
+    EXPECT_EQ(DataFiles(f.path).read_kako().money, 40);
 }
