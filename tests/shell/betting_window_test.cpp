@@ -38,6 +38,14 @@ struct Folder : dmtest::TempFolder {
     QString q() const { return QString::fromStdString(path); }
 };
 
+// A betting window open over a loser-draw main window.
+struct Opened {
+    explicit Opened(int players = 12, int money = 100) : f(players, money), w(0, f.q()), b(w) { b.show(); }
+    Folder f;
+    MainWindow w;
+    BettingWindow b;
+};
+
 // The widget that a press at (x, y) of the client area reaches, as the
 // window system would route it, and the point in its own coordinates.
 std::pair<QWidget*, QPoint> target(BettingWindow& b, QPoint at) {
@@ -130,10 +138,9 @@ TEST(BettingWindow, PressesPickFieldsByTheHotSpotsWithAnyButton) {
         {160, 291, Qt::LeftButton, 0}, {300, 190, Qt::RightButton, 20},
     };
     for (const Case& c : cases) {
-        Folder f;
-        MainWindow w(0, f.q());
-        BettingWindow b(w);
-        b.show();
+        Opened o;
+        MainWindow& w = o.w;
+        BettingWindow& b = o.b;
         click(b, c.x, c.y, c.button);
         EXPECT_EQ(w.game().bet_sel, c.sel) << c.x << "," << c.y;
         for (int k = 0; k < 23; ++k)
@@ -148,10 +155,9 @@ TEST(BettingWindow, PressesPickFieldsByTheHotSpotsWithAnyButton) {
 
 TEST(BettingWindow, GoWithAnyButtonWritesThePayoutsIntoAllTwelveNameBoxes) {
     for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
-        Folder f(5);
-        MainWindow w(0, f.q());
-        BettingWindow b(w);
-        b.show();
+        Opened o(5);
+        MainWindow& w = o.w;
+        BettingWindow& b = o.b;
         click(b, 160, 280, button);
         EXPECT_FALSE(b.isVisible());
         EXPECT_EQ(b.result(), QDialog::Accepted);
@@ -159,10 +165,9 @@ TEST(BettingWindow, GoWithAnyButtonWritesThePayoutsIntoAllTwelveNameBoxes) {
     }
 
     // 10 on C, 5 on CD, 20 on A~F.
-    Folder f(5);
-    MainWindow w(0, f.q());
-    BettingWindow b(w);
-    b.show();
+    Opened o(5);
+    MainWindow& w = o.w;
+    BettingWindow& b = o.b;
     stake(b, 3, 10);
     stake(b, 16, 5);
     stake(b, 13, 20);
@@ -173,15 +178,13 @@ TEST(BettingWindow, GoWithAnyButtonWritesThePayoutsIntoAllTwelveNameBoxes) {
     for (int k = 0; k < 12; ++k) EXPECT_EQ(w.name_box(k)->currentText(), text(expect[k])) << k;
     EXPECT_FALSE(w.name_box(6)->isVisibleTo(&w));   // the hidden boxes are written too
     // Nothing is saved until a race ends.
-    EXPECT_EQ(DataFiles(f.path).read_kako().money, 100);
+    EXPECT_EQ(DataFiles(o.f.path).read_kako().money, 100);
     EXPECT_EQ(w.game().kako.money, 65);
 }
 
 TEST(BettingWindow, StakeButtonsStepWithinTheWalletAndTheStake) {
-    Folder f(12, 11);
-    MainWindow w(0, f.q());
-    BettingWindow b(w);
-    b.show();
+    Opened o(12, 11);
+    BettingWindow& b = o.b;
     click(b, button(Stake::p1));   // nothing picked yet
     EXPECT_EQ(b.wallet_label()->text(), QString(" 11"));
     click(b, field(6));
@@ -213,10 +216,9 @@ TEST(BettingWindow, StakeButtonsStepWithinTheWalletAndTheStake) {
 }
 
 TEST(BettingWindow, AShownStakeLabelKeepsThePressesOnIt) {
-    Folder f;
-    MainWindow w(0, f.q());
-    BettingWindow b(w);
-    b.show();
+    Opened o;
+    MainWindow& w = o.w;
+    BettingWindow& b = o.b;
     stake(b, 1, 3);
     click(b, field(2));
     ASSERT_TRUE(b.stake_label(0)->isVisible());
@@ -231,10 +233,9 @@ TEST(BettingWindow, AShownStakeLabelKeepsThePressesOnIt) {
 }
 
 TEST(BettingWindow, GameOverLocksUntilItIsClickedAndNewGameOnlyRefills) {
-    Folder f(12, 0);
-    MainWindow w(0, f.q());
-    BettingWindow b(w);
-    b.show();
+    Opened o(12, 0);
+    MainWindow& w = o.w;
+    BettingWindow& b = o.b;
     EXPECT_TRUE(b.game_over()->isVisible());
     EXPECT_EQ(b.wallet_label()->text(), QString(" 0"));
     click(b, 40, 80);
@@ -261,10 +262,8 @@ TEST(BettingWindow, GameOverLocksUntilItIsClickedAndNewGameOnlyRefills) {
 }
 
 TEST(BettingWindow, EscapeAndTheWindowSystemsCloseDoNotCloseIt) {
-    Folder f;
-    MainWindow w(0, f.q());
-    BettingWindow b(w);
-    b.show();
+    Opened o;
+    BettingWindow& b = o.b;
     QTest::keyClick(&b, Qt::Key_Escape);
     QTest::keyClick(&b, Qt::Key_Return);
     EXPECT_TRUE(b.isVisible());
@@ -276,13 +275,11 @@ TEST(BettingWindow, EscapeAndTheWindowSystemsCloseDoNotCloseIt) {
 TEST(BettingWindow, MoodClosesTheWindowOnlyWhenTheModeLeavesTheRaceGame) {
     // Mode left at 2: the window, its stakes and its pick stay.
     {
-        Folder f;
-        MainWindow w(0, f.q());
-        w.game().settings.mode = 2;
-        BettingWindow b(w);
+        Opened o;
+        BettingWindow& b = o.b;
+        o.w.game().settings.mode = 2;
         int opened = 0;
         b.run_settings = [&] { ++opened; };
-        b.show();
         stake(b, 8, 7);
         double_click(b, kMood.x(), kMood.y());
         EXPECT_EQ(opened, 1);
@@ -292,13 +289,12 @@ TEST(BettingWindow, MoodClosesTheWindowOnlyWhenTheModeLeavesTheRaceGame) {
         EXPECT_EQ(b.stake_label(7)->text(), QString(" 8"));
     }
     // Mode changed: the board is laid out for it and the window closes without GO.
-    Folder f;
-    MainWindow w(0, f.q());
+    Opened o;
+    MainWindow& w = o.w;
+    BettingWindow& b = o.b;
     w.game().settings.mode = 2;
     w.game().payout.fill(9);
-    BettingWindow b(w);
     b.run_settings = [&] { w.game().settings.mode = 1; };
-    b.show();
     stake(b, 8, 7);
     click(b, kMood);
     EXPECT_FALSE(b.isVisible());
@@ -308,29 +304,24 @@ TEST(BettingWindow, MoodClosesTheWindowOnlyWhenTheModeLeavesTheRaceGame) {
 }
 
 TEST(BettingWindow, DataOpensTheHistoryAndADoubleClickIsOnePress) {
-    Folder f;
-    MainWindow w(0, f.q());
-    BettingWindow b(w);
+    Opened o;
+    BettingWindow& b = o.b;
     int opened = 0;
     b.run_history = [&] { ++opened; };
-    b.show();
     double_click(b, kData.x(), kData.y());
     EXPECT_EQ(opened, 1);
     EXPECT_TRUE(b.isVisible());
 }
 
 TEST(BettingWindow, EndUnloadsTheMainWindowWithoutSavingTheWallet) {
-    Folder f(12, 100);
-    MainWindow w(0, f.q());
-    w.show();
-    BettingWindow b(w);
-    b.show();
-    stake(b, 4, 30);
-    click(b, kEnd);
-    EXPECT_FALSE(b.isVisible());
-    EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(DataFiles(f.path).read_kako().money, 100);
-    EXPECT_EQ(DataFiles(f.path).read_settings().win_left, w.frameGeometry().x() * 15);
+    Opened o(12, 100);
+    o.w.show();
+    stake(o.b, 4, 30);
+    click(o.b, kEnd);
+    EXPECT_FALSE(o.b.isVisible());
+    EXPECT_FALSE(o.w.isVisible());
+    EXPECT_EQ(DataFiles(o.f.path).read_kako().money, 100);
+    EXPECT_EQ(DataFiles(o.f.path).read_settings().win_left, o.w.frameGeometry().x() * 15);
 }
 
 TEST(RaceCommand, OpensTheBettingWindowForTwelveAndKeepsThePickForTheNextOpening) {
