@@ -770,14 +770,22 @@ QImage icon_small(Icon which) {
 }
 
 QImage moto(int side) {
-    // pause frame <- sprite of mast_g
-    static constexpr int kFrameSprite[][2] = {
-        {0, 0},    {1, 12},   {6, 99},   {7, 100},  {8, 104},  {9, 105},  {10, 112}, {11, 113},
-        {12, 115}, {13, 116}, {14, 108}, {15, 109}, {16, 102}, {17, 103}, {18, 122}, {19, 123},
-        {20, 180}, {21, 181}, {22, 131}, {23, 132}, {24, 125}, {25, 126}, {26, 129}, {27, 130},
-        {31, 145}, {32, 146}, {33, 143}, {34, 144}, {35, 148}, {36, 149}, {37, 150}, {38, 151},
-        {39, 152}, {40, 153}, {41, 154}, {42, 155}, {43, 156}, {44, 157}, {45, 166}, {46, 167},
-        {47, 117}, {59, 118}, {57, 163}, {58, 164},
+    // pause frame <- sprite of mast_g. The happening figures stand at the
+    // right end of a row and face or act along it to the left; the left square
+    // shows every figure facing right or to the front, so those are turned
+    // (both frames of a figure, so that it keeps its side while it moves).
+    static constexpr struct { int frame, sprite; bool turn; } kFrameSprite[] = {
+        {0, 0, false},    {1, 12, false},   {6, 99, true},    {7, 100, true},
+        {8, 104, true},   {9, 105, true},   {10, 112, false}, {11, 113, false},
+        {12, 115, false}, {13, 116, false}, {14, 108, false}, {15, 109, false},
+        {16, 102, false}, {17, 103, false}, {18, 122, false}, {19, 123, false},
+        {20, 180, false}, {21, 181, true},  {22, 131, false}, {23, 132, false},
+        {24, 125, false}, {25, 126, false}, {26, 129, false}, {27, 130, false},
+        {31, 145, false}, {32, 146, false}, {33, 143, false}, {34, 144, false},
+        {35, 148, false}, {36, 149, false}, {37, 150, true},  {38, 151, true},
+        {39, 152, true},  {40, 153, true},  {41, 154, true},  {42, 155, true},
+        {43, 156, true},  {44, 157, true},  {45, 166, true},  {46, 167, true},
+        {47, 117, false}, {59, 118, false}, {57, 163, false}, {58, 164, false},
     };
     static const std::array<QImage, 2> sheets = [] {
         std::array<QImage, 2> s;
@@ -787,9 +795,10 @@ QImage moto(int side) {
         {
             QPainter pr(&right), pl(&left);
             for (const auto& fs : kFrameSprite) {
-                const QImage f = figure(fs[1]);
+                QImage f = figure(fs.sprite);
                 if (f.isNull()) continue;
-                const int x = fs[0] % kSheetCols * kCell, y = fs[0] / kSheetCols * kCell;
+                if (fs.turn) f = f.mirrored(true, false);
+                const int x = fs.frame % kSheetCols * kCell, y = fs.frame / kSheetCols * kCell;
                 pr.drawImage(x, y, f);
                 pl.drawImage(x, y, f.mirrored(true, false));
             }

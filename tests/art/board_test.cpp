@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 
 #include <functional>
 #include <set>
@@ -151,6 +152,39 @@ TEST(Art, RightPauseSheetIsTheLeftMirroredFrameByFrame) {
         const int x = n % kSheetCols * kCell, y = n / kSheetCols * kCell;
         EXPECT_EQ(left.copy(x, y, kCell, kCell), right.copy(x, y, kCell, kCell).mirrored(true, false))
             << "frame " << n;
+    }
+}
+
+// How each figure of the sprite sheet faces, as drawn for the board: most
+// happening figures stand at the right end of a row and face or act to the
+// left along it. On the pause sheet's left side every figure faces right or to
+// the front, towards the word: so a figure facing left on the board is turned
+// there, one facing right is not, and one facing the front may be either.
+TEST(Art, EveryLeftPauseFrameFacesRightOrToTheFront) {
+    enum Facing { left, front, right };
+    static constexpr struct { int frame, sprite; Facing on_board; } kFrames[] = {
+        {0, 0, right},    {1, 12, right},   {6, 99, left},    {7, 100, left},
+        {8, 104, front},  {9, 105, left},   {10, 112, front}, {11, 113, front},
+        {12, 115, front}, {13, 116, right}, {14, 108, front}, {15, 109, front},
+        {16, 102, front}, {17, 103, front}, {18, 122, front}, {19, 123, front},
+        {20, 180, front}, {21, 181, left},  {22, 131, front}, {23, 132, front},
+        {24, 125, right}, {25, 126, right}, {26, 129, front}, {27, 130, front},
+        {31, 145, front}, {32, 146, front}, {33, 143, front}, {34, 144, front},
+        {35, 148, front}, {36, 149, front}, {37, 150, front}, {38, 151, left},
+        {39, 152, left},  {40, 153, left},  {41, 154, left},  {42, 155, left},
+        {43, 156, front}, {44, 157, left},  {45, 166, front}, {46, 167, left},
+        {47, 117, front}, {59, 118, front}, {57, 163, right}, {58, 164, right},
+    };
+    const QImage pause = art::moto(0).convertToFormat(QImage::Format_RGB32);
+    for (const auto& f : kFrames) {
+        QImage as_drawn(kCell, kCell, QImage::Format_RGB32);
+        as_drawn.fill(Qt::black);
+        QPainter(&as_drawn).drawImage(0, 0, art::figure(f.sprite));
+        const QImage turned = as_drawn.mirrored(true, false);
+        const QImage shown = pause.copy(f.frame % kSheetCols * kCell, f.frame / kSheetCols * kCell, kCell, kCell);
+        if (f.on_board == left) EXPECT_EQ(shown, turned) << "frame " << f.frame << " faces left";
+        else if (f.on_board == right) EXPECT_EQ(shown, as_drawn) << "frame " << f.frame << " is turned away";
+        else EXPECT_TRUE(shown == as_drawn || shown == turned) << "frame " << f.frame << " is not sprite " << f.sprite;
     }
 }
 
