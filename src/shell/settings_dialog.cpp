@@ -137,6 +137,8 @@ SettingsDialog::SettingsDialog(Game& game, std::function<void()> refill_boxes, Q
     QPalette pal = palette();
     pal.setColor(QPalette::Window, kFace);
     pal.setColor(QPalette::Button, kFace);
+    pal.setColor(QPalette::Highlight, QColor(0, 0, 128));
+    pal.setColor(QPalette::HighlightedText, Qt::white);
     setPalette(pal);
     setAutoFillBackground(true);
 
