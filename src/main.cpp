@@ -2,12 +2,14 @@
 
 #include "shell/fonts.h"
 #include "shell/start_chooser.h"
+#include "shell/widgets.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setStyle("Windows");   // the flat grey look of the designed platform
     app.setQuitOnLastWindowClosed(false);
     dm::install_font_substitutes();
+    dm::install_single_click_buttons();
     app.setFont(dm::jp_font(dm::kGothic, 9));
     auto* ope = new dm::StartChooser;
     // Closing the chooser before a choice ends the program and touches no file.

@@ -1,11 +1,33 @@
 #include "shell/widgets.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "art/art.h"
 
 namespace dm {
+
+namespace {
+class ButtonPairFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        // Without its press the button is not down, so the release after it is no click.
+        return e->type() == QEvent::MouseButtonDblClick && qobject_cast<QAbstractButton*>(o);
+    }
+};
+} // namespace
+
+void install_single_click_buttons() {
+    static QObject* filter = nullptr;
+    if (filter) return;
+    filter = new ButtonPairFilter(qApp);
+    qApp->installEventFilter(filter);
+}
 
 Clicks::What Clicks::feed(const QEvent* e, const QWidget* w) {
     const auto* m = static_cast<const QMouseEvent*>(e);

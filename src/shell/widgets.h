@@ -24,6 +24,11 @@ private:
     bool here_ = false;    // the last press was on this widget
 };
 
+// Qt's buttons take the second press of a double-click for one more press, so
+// a double-click clicks them twice; the designed platform's counted it once.
+// Drops that press on every button of the application.
+void install_single_click_buttons();
+
 // Draws the sunken two-pixel border of a picture box.
 void paint_sunken(QPainter& p, const QRect& r);
 

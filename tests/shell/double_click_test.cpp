@@ -1,9 +1,12 @@
-// A double-click is one click: the board, the word PAUSE and the squares of the
-// pause window through the real windows offscreen, with presses made as the
-// window system makes them, the second one perhaps on another window.
+// A double-click is one click: the board, the word PAUSE, the squares of the
+// pause window and the buttons, through the real windows offscreen, with the
+// presses made as the window system makes them, the second perhaps on another
+// window.
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -176,4 +179,26 @@ TEST(DoubleClick, OnASquareNeedsBothPressesOnIt) {
     mouse.click(p.windowHandle(), square);   // a single click does nothing
     p.tick();
     EXPECT_EQ(p.anim().state(), 6);
+}
+
+TEST(DoubleClick, OnAButtonIsOneClick) {
+    // The settings dialog's register button, the option buttons: a double-click
+    // registers once, like every other click.
+    QWidget w;
+    w.resize(200, 60);
+    auto* push = new QPushButton("登録", &w);
+    push->setGeometry(10, 10, 80, 30);
+    auto* option = new QRadioButton("１人", &w);
+    option->setGeometry(100, 10, 80, 30);
+    int pushed = 0, opted = 0;
+    QObject::connect(push, &QPushButton::clicked, [&] { ++pushed; });
+    QObject::connect(option, &QRadioButton::clicked, [&] { ++opted; });
+    w.show();
+    QTest::qWait(0);
+    QTest::mouseDClick(w.windowHandle(), Qt::LeftButton, {}, push->geometry().center());
+    QTest::mouseDClick(w.windowHandle(), Qt::LeftButton, {}, option->geometry().center());
+    EXPECT_EQ(pushed, 1);
+    EXPECT_EQ(opted, 1);
+    QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, push->geometry().center());
+    EXPECT_EQ(pushed, 2);
 }
