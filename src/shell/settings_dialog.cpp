@@ -132,6 +132,7 @@ SettingsDialog::SettingsDialog(Game& game, std::function<void()> refill_boxes, Q
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setModal(true);
+    // The designed size is the inside: the close button reaches down to 4815 twips.
     setFixedSize(5415 / 15, 4875 / 15);
     setFont(jp_font(kGothic, 9));
     QPalette pal = palette();
