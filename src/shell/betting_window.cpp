@@ -13,6 +13,7 @@
 #include "engine/game.h"
 #include "shell/fonts.h"
 #include "shell/main_window.h"
+#include "shell/widgets.h"
 
 namespace dm {
 
@@ -63,24 +64,18 @@ public:
         : StillLabel(parent), on_click_(std::move(on_click)) {}
 
 protected:
-    void mousePressEvent(QMouseEvent* e) override {
-        pressed_ = e->button() == Qt::LeftButton;
-        e->accept();
-    }
-    void mouseReleaseEvent(QMouseEvent* e) override {
-        const bool click = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
-        pressed_ = false;
-        e->accept();
-        if (click) on_click_();
-    }
-    void mouseDoubleClickEvent(QMouseEvent* e) override {
-        pressed_ = false;
-        e->accept();
-    }
+    void mousePressEvent(QMouseEvent* e) override { feed(e); }
+    void mouseReleaseEvent(QMouseEvent* e) override { feed(e); }
+    void mouseDoubleClickEvent(QMouseEvent* e) override { feed(e); }
 
 private:
+    void feed(QMouseEvent* e) {
+        e->accept();
+        if (clicks_.feed(e, this) == Clicks::click) on_click_();
+    }
+
     std::function<void()> on_click_;
-    bool pressed_ = false;
+    Clicks clicks_;
 };
 
 void set_text_colour(QLabel* l, const QColor& c) {
