@@ -19,44 +19,16 @@ constexpr int mummy = 166, mummy_throw = 167, bandage = 168, wrapped = 169;
 constexpr int keeper = 154, keeper_dark = 155;
 constexpr int death = 150, death_swing = 151;
 
-using Draws = std::vector<std::pair<int, int>>;   // {n, value} of each draw
-
-std::vector<int> values(const Draws& d) {
-    std::vector<int> v;
-    for (auto& x : d) v.push_back(x.second);
-    return v;
-}
-
-std::string pic(int v) { return v == spr_empty || v == 1000 + strip_empty ? "." : std::to_string(v); }
-
-// Start cell and board cells of row r, as "start | board".
-std::string board_of(const Ledger& l, int r) { return pic(l.start(r)) + " | " + cells(l, r); }
-
 // Row r with only its dragon, drawn as the race draws it (start cell for 0).
 std::string dragon_board(int r, int col) {
     if (col == 0) return pic(r - 1) + " | " + cells({});
     return ". | " + cells({{col, dragon(r, col)}});
 }
 
-std::vector<std::string> boards(const Scene& s) {
-    std::vector<std::string> v;
-    for (int r = 1; r <= s.rig.game.players(); ++r) v.push_back(board_of(s.ledger(), r));
-    return v;
-}
-
 // Every person cell blank but p's, which shows a.
 void expect_alone_in_persons(const Scene& s, int p, int a) {
     for (int r = 1; r <= s.rig.game.players(); ++r)
         EXPECT_EQ(s.ledger().person(r), r == p ? a : spr_empty) << "person cell " << r;
-}
-
-// Every board row but p's as it was (0: every row).
-void expect_others_unchanged(const Scene& s, int p, const std::vector<std::string>& before) {
-    for (int r = 1; r <= s.rig.game.players(); ++r) {
-        if (r != p) {
-            EXPECT_EQ(board_of(s.ledger(), r), before[r - 1]) << "row " << r;
-        }
-    }
 }
 
 std::vector<int> skips(const Scene& s) {
@@ -78,14 +50,14 @@ TEST_P(MedusaTest, TurnsTheCurrentDragonToStoneAndFreezesIt) {
     std::vector<int> columns(k.players, 6);
     columns[p - 1] = k.col;
     Scene s(k.players, 100, p, columns);
-    const std::vector<std::string> before = boards(s);
+    const std::vector<std::string> before = s.boards();
     const bool on_board = k.col != 0;
 
     ASSERT_NO_FATAL_FAILURE(s.tick());
     expect_alone_in_persons(s, p, medusa);
     ASSERT_NO_FATAL_FAILURE(s.tick());
     expect_alone_in_persons(s, p, medusa_gaze);
-    expect_others_unchanged(s, 0, before);
+    s.expect_boards_unchanged(before);
     EXPECT_TRUE(s.played().empty());
 
     ASSERT_NO_FATAL_FAILURE(s.tick());
@@ -98,7 +70,7 @@ TEST_P(MedusaTest, TurnsTheCurrentDragonToStoneAndFreezesIt) {
     EXPECT_EQ(skips(s), want);
     EXPECT_EQ(s.columns(), columns);
     EXPECT_EQ(board_of(s.ledger(), p), on_board ? ". | " + cells({{k.col, stone}}) : before[p - 1]);
-    expect_others_unchanged(s, p, before);
+    s.expect_boards_unchanged(before, {p});
     EXPECT_EQ(s.g().cur_p, p);
     EXPECT_EQ(s.g().dark_cnt, 0);
     EXPECT_EQ(std::vector<int>({s.g().wk_p, s.g().wk_n, s.g().wk_s}), std::vector<int>({0, 0, 0}));
@@ -140,7 +112,7 @@ TEST(Medusa, TheStoneSitsOutPlayersPlusThreeRaceTicksThenShowsAsTheDragon) {
 void visit(Scene& s, int p, int col) {
     SCOPED_TRACE("visit of player " + std::to_string(p));
     const int players = s.g().players();
-    const std::vector<std::string> before = boards(s);
+    const std::vector<std::string> before = s.boards();
     ASSERT_NO_FATAL_FAILURE(s.run_to(105));
     EXPECT_EQ(s.g().wk_n, p);
     expect_alone_in_persons(s, p, mummy);
@@ -165,7 +137,7 @@ void visit(Scene& s, int p, int col) {
     ASSERT_NO_FATAL_FAILURE(s.tick());
     EXPECT_EQ(cells(s.ledger(), p), col > 0 ? cells({{col, wrapped}}) : cells({}));
     EXPECT_EQ(s.ledger().person(p), spr_empty);
-    expect_others_unchanged(s, p, before);
+    s.expect_boards_unchanged(before, {p});
 }
 
 struct Wrap {
@@ -186,7 +158,7 @@ class MummyTest : public testing::TestWithParam<Wrap> {};
 TEST_P(MummyTest, WrapsTheVisitedDragonsButNeverTheCurrentOne) {
     const Wrap& k = GetParam();
     Scene s(k.players, 103, k.p, k.columns, values(k.draws));
-    const std::vector<std::string> before = boards(s);
+    const std::vector<std::string> before = s.boards();
 
     ASSERT_NO_FATAL_FAILURE(s.tick());   // 103: every person leaves
     expect_alone_in_persons(s, 0, 0);
@@ -278,11 +250,11 @@ TEST(Darkness, ClearsTheRowsAndLeavesShadowsOnOddColumnsOnly) {
         pic(3) + " | " + cells({}),          // the start cell keeps its dragon
         ". | " + cells({}),
     };
-    EXPECT_EQ(boards(s), dark);
+    EXPECT_EQ(s.boards(), dark);
     for (int c = 1; c <= kColumns; ++c) EXPECT_EQ(s.ledger().board(c, 2), 1000 + strip_empty) << c;
 
     ASSERT_NO_FATAL_FAILURE(s.finish());
-    EXPECT_EQ(boards(s), dark);
+    EXPECT_EQ(s.boards(), dark);
     EXPECT_EQ(s.g().dark_cnt, 8);
     EXPECT_EQ(s.g().cur_p, 5);
     EXPECT_EQ(s.columns(), (std::vector<int>{3, 6, 15, 0, 8}));
@@ -329,7 +301,7 @@ TEST(Reaper, TouchesTheSubjectAtOnceThenWalksAndSendsEveryDragonItMeetsToFifteen
     // 12 later. Player 3 on 15 and player 4 in the start column are never touched.
     const Draws walk = moves({{Up, 1}, {L, 1}, {1, 1}, {Up, 1}, {Down, 1}, {L, 12}});
     Scene s(4, 93, 2, {12, 14, 15, 0}, values(walk));
-    const std::vector<std::string> before = boards(s);
+    const std::vector<std::string> before = s.boards();
 
     ASSERT_NO_FATAL_FAILURE(s.tick());   // 93
     expect_alone_in_persons(s, 2, death);

@@ -17,8 +17,6 @@ constexpr int circle = 170, circle_flat = 171, circle_edge = 172, pillar = 173;
 constexpr int rock = 174, skull_card = 177;
 constexpr int machine = 131, machine_charged = 132;
 
-std::string pic(int v) { return v == spr_empty || v == 1000 + strip_empty ? "." : std::to_string(v); }
-
 // A row as Ledger::row_text shows it: start cell | board cells | person cell.
 std::string row(int start, const Cells& board, int person) {
     return pic(start) + " | " + cells(board) + " | " + pic(person);
@@ -33,33 +31,10 @@ std::string dragon_row(int p, int col, int person, int (*frame)(int, int) = drag
 
 int frame1(int p, int) { return p - 1; }
 
-// Start cell and board cells of row r.
-std::string board_of(const Ledger& l, int r) { return pic(l.start(r)) + " | " + cells(l, r); }
-
-std::vector<std::string> boards(const Scene& s) {
-    std::vector<std::string> v;
-    for (int r = 1; r <= s.rig.game.players(); ++r) v.push_back(board_of(s.ledger(), r));
-    return v;
-}
-
-// The scene's board laid out from a table case.
-void place(Scene& s, const std::vector<int>& columns) {
-    s.rig.start_happening(s.g().hap_step, s.g().cur_p, columns);
-}
-
 // Every person cell blank but the pair's, which show a and b.
 void expect_pair_persons(const Scene& s, int p, int q, int a, int b) {
     for (int r = 1; r <= s.rig.game.players(); ++r)
         EXPECT_EQ(s.ledger().person(r), r == p ? a : r == q ? b : spr_empty) << "person cell " << r;
-}
-
-// Every board row but p's and q's as it was (0: every row).
-void expect_others_unchanged(const Scene& s, int p, int q, const std::vector<std::string>& before) {
-    for (int r = 1; r <= s.rig.game.players(); ++r) {
-        if (r != p && r != q) {
-            EXPECT_EQ(board_of(s.ledger(), r), before[r - 1]) << "row " << r;
-        }
-    }
 }
 
 // gate_open from step first: the circle, flat, edge-on and the pillar of light
@@ -78,8 +53,6 @@ void open_gate(Scene& s, int first, int p, int q) {
 
 // ---------------------------------------------------------------- the duels
 
-using Draws = std::vector<std::pair<int, int>>;   // {n, value} of each draw
-
 struct Duel {
     const char* name;
     int players, p;
@@ -92,27 +65,20 @@ struct Duel {
 
 void PrintTo(const Duel& d, std::ostream* os) { *os << d.name; }
 
-std::vector<int> values(const Draws& d) {
-    std::vector<int> v;
-    for (auto& x : d) v.push_back(x.second);
-    return v;
-}
-
 // Plays a duel from step first; its two last steps show the hands (picture
 // base + hand) and the result.
 void play_duel(const Duel& d, int first, int base) {
-    Scene s(d.players, first, d.p, {}, values(d.draws));
-    place(s, d.columns);
-    const std::vector<std::string> before = boards(s);
+    Scene s(d.players, first, d.p, d.columns, values(d.draws));
+    const std::vector<std::string> before = s.boards();
 
     ASSERT_NO_FATAL_FAILURE(open_gate(s, first, d.p, d.q));
-    expect_others_unchanged(s, 0, 0, before);
+    s.expect_boards_unchanged(before);
 
     ASSERT_NO_FATAL_FAILURE(s.tick());   // the hands or cards
     expect_pair_persons(s, d.p, d.q, base + d.hand_p, base + d.hand_q);
     EXPECT_EQ(s.g().wk_n, d.hand_p);
     EXPECT_EQ(s.g().wk_s, d.hand_q);
-    expect_others_unchanged(s, 0, 0, before);
+    s.expect_boards_unchanged(before);
 
     ASSERT_NO_FATAL_FAILURE(s.tick());   // the result
     EXPECT_EQ(s.g().kai_pos[d.p], d.to_p);
@@ -124,7 +90,7 @@ void play_duel(const Duel& d, int first, int base) {
     ASSERT_NO_FATAL_FAILURE(s.finish());
     EXPECT_EQ(s.ledger().row_text(d.p), dragon_row(d.p, d.to_p, spr_person + d.p - 1));
     EXPECT_EQ(s.ledger().row_text(d.q), dragon_row(d.q, d.to_q, spr_person + d.q - 1));
-    expect_others_unchanged(s, d.p, d.q, before);
+    s.expect_boards_unchanged(before, {d.p, d.q});
     for (int r = 1; r <= d.players; ++r)
         if (r != d.p && r != d.q) {
             EXPECT_EQ(s.g().kai_pos[r], d.columns[r - 1]) << r;
@@ -213,9 +179,8 @@ class TransporterTest : public testing::TestWithParam<Swap> {};
 TEST_P(TransporterTest, SlidesBothOutSwapsThemAndLandsThemOnTheSameTick) {
     const Swap& k = GetParam();
     const int a = k.columns[k.p - 1], b = k.columns[k.q - 1];
-    Scene s(k.players, 89, k.p, {}, values(k.draws));
-    place(s, k.columns);
-    const std::vector<std::string> before = boards(s);
+    Scene s(k.players, 89, k.p, k.columns, values(k.draws));
+    const std::vector<std::string> before = s.boards();
 
     ASSERT_NO_FATAL_FAILURE(s.tick());   // 89
     EXPECT_EQ(s.g().wk_p, k.q);
@@ -228,7 +193,7 @@ TEST_P(TransporterTest, SlidesBothOutSwapsThemAndLandsThemOnTheSameTick) {
         const int m = t % 2 == 1 ? machine_charged : machine;
         expect_pair_persons(s, k.p, k.q, m, m);
         EXPECT_EQ(s.played(), sounds({{"02", t == 8 ? 1 : 0}}));
-        expect_others_unchanged(s, 0, 0, before);
+        s.expect_boards_unchanged(before);
     }
 
     for (int t = 1; t <= 16; ++t) {      // 91: out to the right
@@ -271,7 +236,7 @@ TEST_P(TransporterTest, SlidesBothOutSwapsThemAndLandsThemOnTheSameTick) {
     ASSERT_NO_FATAL_FAILURE(s.finish());
     EXPECT_EQ(s.ledger().row_text(k.p), dragon_row(k.p, b, spr_person + k.p - 1, frame1));
     EXPECT_EQ(s.ledger().row_text(k.q), dragon_row(k.q, a, spr_person + k.q - 1, frame1));
-    expect_others_unchanged(s, k.p, k.q, before);
+    s.expect_boards_unchanged(before, {k.p, k.q});
     for (int r = 1; r <= k.players; ++r)
         if (r != k.p && r != k.q) {
             EXPECT_EQ(s.g().kai_pos[r], k.columns[r - 1]) << r;

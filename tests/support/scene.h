@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -47,6 +48,20 @@ inline std::string cells(const Ledger& l, int row) {
 inline std::string row(int start, const Cells& painted, int person) {
     auto cell = [](int v) { return v == spr_empty ? std::string(".") : std::to_string(v); };
     return cell(start) + " | " + cells(painted) + " | " + cell(person);
+}
+
+// A cell's picture as Ledger::row_text shows it: '.' for an empty cell.
+inline std::string pic(int v) { return v == spr_empty || v == 1000 + strip_empty ? "." : std::to_string(v); }
+
+// Start cell and board cells of row r, as "start | board cells".
+inline std::string board_of(const Ledger& l, int r) { return pic(l.start(r)) + " | " + cells(l, r); }
+
+// Scripted draws as {n, value} pairs, and their values for the queue.
+using Draws = std::vector<std::pair<int, int>>;
+inline std::vector<int> values(const Draws& d) {
+    std::vector<int> v;
+    for (auto& x : d) v.push_back(x.second);
+    return v;
 }
 
 // Intervals between happening ticks, written as runs: Gaps{}(100)(50, 3).v.
@@ -119,6 +134,20 @@ struct Scene {
         return v;
     }
     const std::vector<std::string>& played() const { return rig.sound.played; }
+    // Every row's board_of, row 1 first.
+    std::vector<std::string> boards() const {
+        std::vector<std::string> v;
+        for (int r = 1; r <= rig.game.players(); ++r) v.push_back(board_of(rig.ledger, r));
+        return v;
+    }
+    // Every board row but those of except as in before.
+    void expect_boards_unchanged(const std::vector<std::string>& before,
+                                 std::initializer_list<int> except = {}) const {
+        for (int r = 1; r <= rig.game.players(); ++r) {
+            if (std::find(except.begin(), except.end(), r) != except.end()) continue;
+            EXPECT_EQ(board_of(rig.ledger, r), before[r - 1]) << "row " << r;
+        }
+    }
     std::vector<int> columns() const {
         return std::vector<int>(rig.game.kai_pos.begin() + 1,
                                 rig.game.kai_pos.begin() + 1 + rig.game.players());
