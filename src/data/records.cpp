@@ -160,21 +160,21 @@ Bytes read_file(const std::string& path, std::size_t max) noexcept {
         // make the open wait; fstat then checks what was opened.
         int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (fd < 0) return {};
-        Bytes b;
+        Bytes buf(max);
+        std::size_t got = 0;
         if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-            b.resize(max);
-            std::size_t got = 0;
             while (got < max) {
-                ssize_t n = ::read(fd, b.data() + got, max - got);
+                ssize_t n = ::read(fd, buf.data() + got, max - got);
                 if (n < 0 && errno == EINTR) continue;
                 if (n < 0) got = 0;   // a file that fails to read is a missing one
                 if (n <= 0) break;
                 got += static_cast<std::size_t>(n);
             }
-            b.resize(got);
         }
         ::close(fd);
-        return b;
+        // Exactly as long as what was read, so that the sanitizers see a parse
+        // that runs past the end.
+        return Bytes(buf.begin(), buf.begin() + static_cast<std::ptrdiff_t>(got));
     } catch (...) {
         return {};
     }
