@@ -3,6 +3,7 @@
 // hand-over to its end step on the manual clock with the draws scripted.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -208,12 +209,16 @@ TEST_P(TransporterTest, SlidesBothOutSwapsThemAndLandsThemOnTheSameTick) {
     EXPECT_EQ(s.g().kai_pos[k.p], b);
     EXPECT_EQ(s.g().kai_pos[k.q], a);
 
-    // 92: in from beyond column 15, always sixteen ticks
+    // 92: in from beyond column 15, always sixteen ticks; the machines go on
+    // flickering with the current player's counter
     std::vector<int> path_p, path_q;
+    int m = machine;
     for (int t = 1; t <= 16; ++t) {
         SCOPED_TRACE("slide-in tick " + std::to_string(t));
         ASSERT_EQ(s.g().hap_step, 92);
         ASSERT_NO_FATAL_FAILURE(s.tick());
+        m = (16 + std::max(b - a, 0) - t) % 2 == 0 ? machine : machine_charged;
+        expect_pair_persons(s, k.p, k.q, m, m);
         path_p.push_back(shown_at(s.ledger(), k.p));
         path_q.push_back(shown_at(s.ledger(), k.q));
         if (a == b) {
@@ -230,8 +235,8 @@ TEST_P(TransporterTest, SlidesBothOutSwapsThemAndLandsThemOnTheSameTick) {
             EXPECT_EQ((*path)[t - 1], want <= kColumns ? want : -1) << "tick " << t;
         }
     }
-    EXPECT_EQ(s.ledger().row_text(k.p), dragon_row(k.p, b, machine, frame1));
-    EXPECT_EQ(s.ledger().row_text(k.q), dragon_row(k.q, a, machine, frame1));
+    EXPECT_EQ(s.ledger().row_text(k.p), dragon_row(k.p, b, m, frame1));
+    EXPECT_EQ(s.ledger().row_text(k.q), dragon_row(k.q, a, m, frame1));
 
     ASSERT_NO_FATAL_FAILURE(s.finish());
     EXPECT_EQ(s.ledger().row_text(k.p), dragon_row(k.p, b, spr_person + k.p - 1, frame1));
@@ -258,6 +263,8 @@ INSTANTIATE_TEST_SUITE_P(
         Swap{"same_column_side_by_side", 4, 3, {3, 6, 6, 0}, {{4, 2}, {4, 1}}, 2},
         Swap{"from_15_leaves_at_once", 3, 1, {15, 3, 8}, {{3, 1}}, 2},
         Swap{"higher_one_bound_for_the_current", 5, 5, {7, 12, 1, 9, 2}, {{5, 1}}, 2},
+        // the current's counter ends on 5, so the machines stop on their second frame
+        Swap{"odd_lead_for_the_current", 3, 1, {2, 7, 0}, {{3, 1}}, 2},
         Swap{"both_in_the_start_column", 3, 2, {0, 0, 5}, {{3, 1}, {3, 0}}, 1},
         Swap{"two_players", 2, 1, {14, 1}, {{2, 1}}, 2}),
     [](const testing::TestParamInfo<Swap>& i) { return std::string(i.param.name); });
