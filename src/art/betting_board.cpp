@@ -43,9 +43,18 @@ void letter(QPainter& p, const QRect& r, const QString& text, const QFont& f) {
     p.drawText(r, Qt::AlignCenter, text);
 }
 
-void circle_field(QPainter& p, const QRect& cell, const QString& text, const QFont& f) {
+// Where a stake of up to two digits shows inside label k: its middle.
+QRect stake_middle(int k) {
+    const BetRect l = stake_label_rect(k);
+    const int cx = (l.left + l.right) / 2;
+    return QRect(cx - kStakeMiddleHalf, l.top, 2 * kStakeMiddleHalf + 1, l.height());
+}
+
+// A circle lettered at its top: the stake shows in its middle.
+void circle_field(QPainter& p, int field, const QString& text, const QFont& f) {
+    const QRect cell = rect_of(kBetField[field - 1]);
     panel(p, cell);
-    QRect c = cell.adjusted(4, 4, -4, -4);
+    QRect c = cell.adjusted(2, 2, -2, -2);
     p.setPen(Qt::NoPen);
     p.setBrush(kLine);
     p.drawEllipse(c.translated(1, 1));
@@ -56,7 +65,17 @@ void circle_field(QPainter& p, const QRect& cell, const QString& text, const QFo
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(kLight, 1));
     p.drawArc(c.adjusted(2, 2, -2, -2), 45 * 16, 180 * 16);
-    letter(p, c.adjusted(0, -8, 0, -8), text, f);
+    const int top = c.top() + 4;
+    letter(p, QRect(cell.left(), top, cell.width(), stake_label_rect(field - 1).top + 1 - top), text, f);
+}
+
+// A pair field lettered at both ends, clear of the stake in its middle.
+void pair_field(QPainter& p, int field, const QString& first, const QString& second, const QFont& f) {
+    const QRect r = rect_of(kBetField[field - 1]);
+    const QRect mid = stake_middle(field - 1);
+    panel(p, r);
+    letter(p, QRect(r.left() + 1, r.top(), mid.left() - r.left() - 2, r.height() - 1), first, f);
+    letter(p, QRect(mid.right() + 1, r.top(), r.right() - mid.right() - 2, r.height() - 1), second, f);
 }
 
 // A wide field lettered in its part left of the stake label, which shows
@@ -127,12 +146,9 @@ QImage bet_board() {
     wide_field(p, gl, 14, QStringLiteral("G～L"), mid);
 
     // singles, pairs, quads
-    for (int k = 0; k < 12; ++k) circle_field(p, rect_of(kBetField[k]), letters.mid(k, 1), big);
-    for (int k = 0; k < 6; ++k) {
-        QRect r = rect_of(kBetField[14 + k]);
-        panel(p, r);
-        letter(p, r, letters.mid(2 * k, 1) + " " + letters.mid(2 * k + 1, 1), mid);
-    }
+    const QFont tiny = board_font("IPAPGothic", 12);
+    for (int k = 0; k < 12; ++k) circle_field(p, k + 1, letters.mid(k, 1), tiny);
+    for (int k = 0; k < 6; ++k) pair_field(p, 15 + k, letters.mid(2 * k, 1), letters.mid(2 * k + 1, 1), tiny);
     const QString quads[] = {QStringLiteral("A～D"), QStringLiteral("E～H"), QStringLiteral("I～L")};
     for (int k = 0; k < 3; ++k) wide_field(p, kBetField[20 + k], 21 + k, quads[k], narrow);
 

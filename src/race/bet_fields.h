@@ -50,6 +50,10 @@ constexpr BetRect stake_label_rect(int k) {   // in pixels
             kStakeLabelAt[k].left / 15 + kStakeLabelW / 15 - 1, kStakeLabelAt[k].top / 15 + kStakeLabelH / 15 - 1};
 }
 
+// A stake of up to two digits in the labels' bold 14.25 pt lies within this
+// many pixels either side of its label's centre; the board's lettering keeps out.
+constexpr int kStakeMiddleHalf = 12;
+
 // The half field G~L is drawn only to the grid's right edge; its hot spot runs on.
 constexpr int kBetGridLeft = 32, kBetGridRight = 352;
 constexpr int kBetHalfDrawnRight = 349;

@@ -100,6 +100,22 @@ TEST(BetBoard, DrawnFieldsLieOnTheirHotSpots) {
     }
 }
 
+TEST(BetBoard, NoLetteringLiesWhereAStakeShows) {
+    // A stake label is transparent: a field's letters under its digits would
+    // run into them. The digits start two rows below the label's top.
+    const QImage board = dm::art::bet_board();
+    const QRgb field = qRgb(0, 105, 0);
+    for (int k = 0; k < dm::kBetFieldCount; ++k) {
+        const dm::BetRect l = dm::stake_label_rect(k);
+        const int cx = (l.left + l.right) / 2;
+        int stray = 0;
+        for (int y = l.top + 2; y <= l.bottom; ++y)
+            for (int x = cx - dm::kStakeMiddleHalf; x <= cx + dm::kStakeMiddleHalf; ++x)
+                stray += (board.pixel(x, y) & 0xFFFFFF) != (field & 0xFFFFFF);
+        EXPECT_EQ(stray, 0) << "field " << k + 1;
+    }
+}
+
 TEST(BetBoard, FieldsKeepTheirGaps) {
     // rows of six are two pixels apart, and the hot spots do not overlap
     for (int a = 0; a < dm::kBetFieldCount; ++a)
