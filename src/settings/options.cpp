@@ -37,8 +37,6 @@ int option_count(OptionGroup g) {
     return 0;
 }
 
-i16& option_field(SettingsRec& s, OptionGroup g) { return field_of(s, g); }
-
 void option_click(SettingsRec& s, OptionGroup g, int index) {
     field_of(s, g) = static_cast<i16>(index + offset(g));
 }

@@ -432,6 +432,13 @@ TEST(SettingsDialog, HelpTextsKeepTheirCaptionsAndStartEachSentenceOnANewLine) {
             const QStringList lines = l->lines();
             const QFontMetrics fm(l->font());
             EXPECT_LE(lines.size() * fm.height(), l->height() + fm.descent()) << c.name << " overflows";
+            // A line wider than the label would be cut at its edge (blanks
+            // hanging there show nothing).
+            for (QString line : lines) {
+                while (!line.isEmpty() && (line.back() == ' ' || line.back() == QChar(0x3000))) line.chop(1);
+                EXPECT_LE(QFontMetricsF(l->font()).horizontalAdvance(line), l->width())
+                    << c.name << " cuts " << line.toStdString();
+            }
             for (const QString& s : c.starts)
                 EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
                                         [&](const QString& line) { return line.startsWith(s); }))
