@@ -14,10 +14,7 @@ constexpr int spr_storm_demon = 108, spr_storm_demon_blow = 109;
 constexpr int spr_tornado = 110, spr_tornado_turn = 111;
 constexpr int spr_pierrot = 122, spr_pierrot_call = 123, spr_bolt = 124;
 constexpr int spr_earth_spirit = 102, spr_earth_spirit_stamp = 103;
-constexpr int summoner_count = 125;   // the summoner's step that takes control back
 constexpr int shake_twips = 100;
-
-int end_or_summoner(const Game& g) { return g.wk_o != 0 ? summoner_count : step_end; }
 
 // Every dragon on the board in its own frame; start cells are left as they are.
 void repaint_dragons(Game& g) {

@@ -5,6 +5,14 @@
 
 namespace dm {
 
+class Game;
+
+// The summoner's step that takes control back after a summoned happening.
+constexpr int summoner_count = 125;
+// The next step at the end of a happening a summoner can call: back to the
+// summoner while it is counting (wk_o), else the end step.
+int end_or_summoner(const Game& g);
+
 extern const StepTable missile_steps;     // babylon, fire spirit, the two memnons
 extern const StepTable knockback_steps;   // berserker, android, iron ball, wizard
 extern const StepTable chance_steps;      // miracle egg, angel and devil, vampire

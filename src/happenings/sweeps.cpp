@@ -15,7 +15,6 @@ constexpr int spr_summoner = 148, spr_summoner_raise = 149;
 constexpr int spr_dark_knight = 163, spr_dark_knight_raise = 164, spr_boulder = 165;
 constexpr int spr_flame_head = 159, spr_flame = 160, spr_person_burning = 161, spr_person_burnt = 162;
 
-constexpr int summoner_count = 125;
 constexpr int summoned[3] = {66, 83, 118};   // storm demon, earth spirit, mirror
 constexpr int flame_cells = 7;
 
@@ -66,7 +65,7 @@ const StepTable sweep_steps = {
             g.put_lg(i, strip_empty);
             land(g, i, kColumns + 1 - g.kai_pos[i]);
         }
-        g.hap_step = g.wk_o != 0 ? summoner_count : step_end;
+        g.hap_step = end_or_summoner(g);
     }},
 
     // hap_summoner: wk_o counts the summons and the wasted choosings; the

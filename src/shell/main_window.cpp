@@ -326,11 +326,15 @@ void MainWindow::run_betting() {
 
 void MainWindow::move_window_by(int right_twips, int down_twips) {
     // Kept in twips from where the shake began, so that moves that add up to
-    // nothing bring the window back to exactly where it stood.
-    if (moved_twips_.isNull()) home_ = pos();
+    // nothing bring the window back to exactly where it stood. A window moved
+    // by the user meanwhile (during a pause) shakes on from its new place.
+    const auto offset = [this] {
+        return QPoint(static_cast<int>(std::lround(moved_twips_.x() / twips_per_pixel_x())),
+                      static_cast<int>(std::lround(moved_twips_.y() / twips_per_pixel_y())));
+    };
+    if (moved_twips_.isNull() || pos() != home_ + offset()) home_ = pos() - offset();
     moved_twips_ += QPoint(right_twips, down_twips);
-    move(home_ + QPoint(static_cast<int>(std::lround(moved_twips_.x() / twips_per_pixel_x())),
-                        static_cast<int>(std::lround(moved_twips_.y() / twips_per_pixel_y()))));
+    move(home_ + offset());
 }
 
 void MainWindow::file_not_saved(DataFile f) {

@@ -196,6 +196,27 @@ TEST(MainWindowLayout, TheEarthSpiritShakesTheWindowAndLeavesItWhereItStood) {
     EXPECT_EQ(DataFiles(f.path).read_settings().win_left, home.x() * 15);
 }
 
+TEST(MainWindowLayout, AWindowMovedDuringAShakeShakesOnFromItsNewPlace) {
+    Folder f;
+    f.settings(5);
+    MainWindow w(0, QString::fromStdString(f.path));
+    w.show();
+    w.move(300, 201);
+    QApplication::processEvents();
+    Game& g = w.game();
+    g.hap_step = 85;
+    g.wk_p = 0;
+    g.hap_tick();                       // out by 100 twips
+    w.move(500, 400);                   // the user drags it while the draw is paused
+    QApplication::processEvents();
+    g.hap_tick();                       // back by 100 twips from there
+    EXPECT_EQ(w.pos(), QPoint(493, 393));
+    g.hap_tick();
+    EXPECT_EQ(w.pos(), QPoint(500, 400));
+    g.hap_tick();
+    EXPECT_EQ(w.pos(), QPoint(493, 393));
+}
+
 TEST(MainWindowLayout, PositionOutsideTheTwipsRangeIsStoredClamped) {
     struct Case { int x, y, left, top; };
     for (Case c : {Case{3000, 10, 32767, 150}, Case{-2500, -3000, -32768, -32768}}) {
