@@ -258,6 +258,27 @@ TEST(DrawEngine, BoardClickDoesNothingDuringTheResultAndMenusAreGates) {
     EXPECT_EQ(r.game.draw_st, st_running);
 }
 
+TEST(DrawEngine, AgainBeforeTheLastTickSavedKeepsTheCountForTheNextFinishedDraw) {
+    Rig r(2, 0, 1, 0);
+    r.game.board_click();
+    // The sweep has ended, the tick that writes KAKO.DAT has not come yet.
+    ASSERT_TRUE(r.run_until([&] { return r.game.draw_st == st_finished; }));
+    ASSERT_TRUE(r.timers.enabled(kai_move));
+    const int first = r.game.cur_p;
+    r.game.m_mor();
+    EXPECT_EQ(r.game.draw_st, st_idle);
+    EXPECT_FALSE(r.timers.enabled(kai_move));
+    EXPECT_FALSE(r.timers.step());   // nothing left to tick
+    EXPECT_EQ(saved(r).hit_count(first, 2), 0);
+    EXPECT_EQ(r.game.kako.hit_count(first, 2), 1);
+
+    ASSERT_TRUE(r.run_draw());
+    const KakoRec k = saved(r);
+    EXPECT_EQ(k.hit_count(1, 2) + k.hit_count(2, 2), 2);
+    EXPECT_EQ(k.recent[0], r.game.cur_p);
+    EXPECT_EQ(k.recent[1], first);
+}
+
 TEST(DrawEngine, PauseAndResumeEachTimerWhereItStopped) {
     for (TimerId t : {haphap, tim_ber, hap_move, kai_move}) {
         Rig r(3, 3, 1, 0);

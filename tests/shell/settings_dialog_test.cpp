@@ -396,7 +396,11 @@ TEST(SettingsDialog, TheSettingsCommandAbandonsARunningDrawAndLaysTheBoardOut) {
     EXPECT_FALSE(w.name_box(3)->isVisibleTo(&w));
     for (int t = 0; t < kTimerCount; ++t) EXPECT_FALSE(f.game().timers().enabled(TimerId(t)));
 
-    // The picture button runs the same command.
+    // The picture button runs the same command; closed without a change, it
+    // still abandons the draw.
+    f.game().m_sta();
+    ASSERT_EQ(f.game().draw_st, st_running);
+    f.game().kai_pos[1] = 4;
     opened = false;
     when_open([&](SettingsDialog& d) {
         opened = true;
@@ -404,6 +408,10 @@ TEST(SettingsDialog, TheSettingsCommandAbandonsARunningDrawAndLaysTheBoardOut) {
     });
     QTest::mouseClick(w.widget("Picture3"), Qt::LeftButton);
     EXPECT_TRUE(opened);
+    EXPECT_EQ(f.game().draw_st, st_idle);
+    EXPECT_EQ(f.game().kai_pos[1], 0);
+    EXPECT_EQ(w.windowTitle(), QString("ドルメキ（ 3人）"));
+    for (int t = 0; t < kTimerCount; ++t) EXPECT_FALSE(f.game().timers().enabled(TimerId(t)));
 }
 
 TEST(SettingsDialog, HelpTextsKeepTheirCaptionsAndStartEachSentenceOnANewLine) {

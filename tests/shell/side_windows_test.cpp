@@ -18,9 +18,11 @@
 #include <functional>
 
 #include "shell/about_box.h"
+#include "shell/betting_window.h"
 #include "shell/help.h"
 #include "shell/history_window.h"
 #include "shell/main_window.h"
+#include "support/modal.h"
 #include "support/temp_folder.h"
 
 using namespace dm;
@@ -365,6 +367,41 @@ TEST(MainWindowCommands, TheChartButtonOpensTheHistoryOnceForADoubleClick) {
     QTest::qWait(50);
     EXPECT_EQ(opened, 2);
     EXPECT_EQ(d.w->game().draw_st, st_running);
+}
+
+TEST(MainWindowCommands, RaceDuringALoserDrawStopsItAndTheEndStoresTheRaceSettings) {
+    dmtest::TempFolder f;
+    DataFiles(f.path).write_settings(settings_for(2, 0));
+    KakoRec wallet;
+    wallet.money = 50;   // no GAME OVER in the way of END
+    DataFiles(f.path).write_kako(wallet);
+    MainWindow w(0, QString::fromStdString(f.path));
+    w.show();
+    Game& g = w.game();
+    g.m_sta();
+    ASSERT_TRUE(wait_for([&] { return dragon_steps(g) > 0; }, 5000));
+    bool opened = false;
+    dmtest::when_open<BettingWindow>([&](BettingWindow& b) {
+        opened = true;
+        for (int t = 0; t < kTimerCount; ++t) EXPECT_FALSE(g.timers().enabled(static_cast<TimerId>(t))) << t;
+        EXPECT_EQ(g.draw_st, st_idle);
+        EXPECT_EQ(dragon_steps(g), 0);
+        EXPECT_EQ(w.windowTitle(), QString("レースゲーム"));
+        EXPECT_EQ(w.widget("main_g")->height(), 12 * 32 + 4);
+        EXPECT_TRUE(w.name_box(11)->isVisibleTo(&w));
+        EXPECT_EQ(DataFiles(f.path).read_settings().players, 2);   // nothing written yet
+        b.press(218, 283);   // END
+    });
+    w.findChild<QAction*>("m_race")->trigger();
+    ASSERT_TRUE(wait_for([&] { return opened; }, 5000));
+    EXPECT_FALSE(w.isVisible());
+    const SettingsRec s = DataFiles(f.path).read_settings();
+    EXPECT_EQ(s.players, 12);
+    EXPECT_EQ(s.hap_level, 5);
+    EXPECT_EQ(s.mode, 2);
+    const KakoRec k = DataFiles(f.path).read_kako();   // the abandoned draw wrote nothing
+    EXPECT_EQ(k.hit_count(1, 2) + k.hit_count(2, 2), 0);
+    EXPECT_EQ(k.recent[0], 0);
 }
 
 TEST(MainWindowCommands, EndSavesTheSettingsThroughTheUnload) {
