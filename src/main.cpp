@@ -1,12 +1,13 @@
 #include <QApplication>
 
 #include "shell/fonts.h"
+#include "shell/look.h"
 #include "shell/start_chooser.h"
 #include "shell/widgets.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setStyle("Windows");   // the flat grey look of the designed platform
+    dm::install_look();
     app.setQuitOnLastWindowClosed(false);
     dm::install_font_substitutes();
     dm::install_single_click_buttons();
