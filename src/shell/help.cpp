@@ -3,6 +3,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QMimeDatabase>
+#include <QProcess>
 
 #include "shell/message.h"
 
@@ -11,7 +13,25 @@ namespace dm {
 const char kHelpFile[] = "VORKANE.HLP";
 const char kHelpMissing[] = "ヘルプファイル VORKANE.HLP が見つかりません。";
 
-bool open_with_desktop(const QUrl& file) { return QDesktopServices::openUrl(file); }
+bool desktop_has_viewer(const QString& path) {
+    // The desktop's opener reports success even when no application takes the
+    // file's type, so ask the desktop's defaults first. Without that tool
+    // there is nobody to ask, and the opener's word stands.
+    const QString type = QMimeDatabase().mimeTypeForFile(path).name();
+    QProcess query;
+    query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), type});
+    if (!query.waitForStarted(1000)) return true;
+    if (!query.waitForFinished(2000)) {
+        query.kill();
+        query.waitForFinished(1000);
+        return true;
+    }
+    return !query.readAllStandardOutput().trimmed().isEmpty();
+}
+
+bool open_with_desktop(const QUrl& file) {
+    return desktop_has_viewer(file.toLocalFile()) && QDesktopServices::openUrl(file);
+}
 
 void show_help(QWidget* main_window, const QString& folder, const HelpOpener& open) {
     // Only a regular file is handed on: a folder or a device of that name is no help file.

@@ -16,7 +16,9 @@ extern const char kHelpMissing[];       // the message when it cannot be shown
 
 using HelpOpener = std::function<bool(const QUrl&)>;
 
-// The desktop's opener (QDesktopServices::openUrl).
+// Whether the desktop names an application for the file's type.
+bool desktop_has_viewer(const QString& path);
+// The desktop's opener (QDesktopServices::openUrl), when it has a viewer for the file.
 bool open_with_desktop(const QUrl& file);
 
 // Shows the help file of folder; the message box is modal over main_window.

@@ -271,6 +271,25 @@ TEST(MainWindowCommands, MenusInOrderWithAccessKeysAndSeparators) {
     }
 }
 
+TEST(Help, AFileTypeWithoutAViewerOnTheDesktopIsNotHandedOn) {
+    // A stand-in for the desktop's MIME defaults on the search path.
+    dmtest::TempFolder f;
+    std::ofstream(f.file("VORKANE.HLP")) << "help";
+    const QByteArray path = qgetenv("PATH");
+    const auto tool = [&](const char* answer) {
+        std::ofstream(f.file("xdg-mime")) << "#!/bin/sh\n" << answer << "\n";
+        std::filesystem::permissions(f.file("xdg-mime"), std::filesystem::perms::owner_all);
+    };
+    qputenv("PATH", QByteArray::fromStdString(f.path) + ":" + path);
+    tool("exit 0");
+    EXPECT_FALSE(desktop_has_viewer(QString::fromStdString(f.file("VORKANE.HLP"))));
+    tool("echo viewer.desktop");
+    EXPECT_TRUE(desktop_has_viewer(QString::fromStdString(f.file("VORKANE.HLP"))));
+    qputenv("PATH", QByteArray::fromStdString(f.path + "/none"));   // no tool to ask
+    EXPECT_TRUE(desktop_has_viewer(QString::fromStdString(f.file("VORKANE.HLP"))));
+    qputenv("PATH", path);
+}
+
 TEST(MainWindowCommands, DataAboutAndHelpLeaveARunningDrawGoing) {
     KakoRec k;
     k.hit_count(1, 2) = 1;
