@@ -29,6 +29,10 @@ void Game::enable_only(TimerId from, TimerId to) {
     timers_.set_enabled(to, true);
 }
 
+void Game::stop_timers() {
+    for (int t = 0; t < kTimerCount; ++t) timers_.set_enabled(static_cast<TimerId>(t), false);
+}
+
 void Game::k_wait(int ttt) {
     const int s = speed();
     timers_.set_interval(kai_move, s > 0 ? s * 10 * ttt : 1);

@@ -94,6 +94,7 @@ public:
     void m_sta();
     void m_mor();
     void k_wait(int ttt);
+    void stop_timers();               // all four board timers off
 
     // Timer events.
     void tick(TimerId t);

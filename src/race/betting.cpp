@@ -93,7 +93,7 @@ void BetBoard::new_game() {
 }
 
 void race_command(Game& g) {
-    for (int t = 0; t < kTimerCount; ++t) g.timers().set_enabled(static_cast<TimerId>(t), false);
+    g.stop_timers();
     g.settings.players = kMaxPlayers;
     g.settings.hap_level = 5;
     g.settings.mode = 2;

@@ -110,11 +110,7 @@ MainWindow::MainWindow(int mode, const QString& folder, QWidget* parent)
     set_busy(false);
 }
 
-MainWindow::~MainWindow() { stop_board_timers(); }
-
-void MainWindow::stop_board_timers() {
-    for (int t = 0; t < kTimerCount; ++t) timers_.set_enabled(static_cast<TimerId>(t), false);
-}
+MainWindow::~MainWindow() { game_->stop_timers(); }
 
 // A window opened from a menu opens once the menu has closed, so the menu bar
 // does not stay highlighted behind it.
@@ -362,7 +358,7 @@ void MainWindow::run_settings_dialog() {
 }
 
 void MainWindow::settings_command() {
-    stop_board_timers();
+    game_->stop_timers();
     run_settings_dialog();
     game_->syoki_g();
 }
@@ -374,7 +370,7 @@ void MainWindow::closeEvent(QCloseEvent* e) {
     const QPoint at = frameGeometry().topLeft();
     g.settings.win_left = to_twips(at.x(), twips_per_pixel_x());
     g.settings.win_top = to_twips(at.y(), twips_per_pixel_y());
-    stop_board_timers();
+    game_->stop_timers();
     g.save_settings();
     e->accept();
     QApplication::quit();

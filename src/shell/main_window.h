@@ -71,7 +71,6 @@ private:
     void fill_name_lists();
     QPoint stored_place() const;   // win_left, win_top to the nearest pixel
     void fit_size();
-    void stop_board_timers();
 
     BoardCanvas canvas_;
     QtTimerBank timers_;
