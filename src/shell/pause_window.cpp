@@ -11,25 +11,6 @@
 
 namespace dm {
 
-namespace {
-class Square : public QWidget {
-public:
-    Square(const QImage* image, QWidget* parent) : QWidget(parent), image_(image) {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.fillRect(rect(), Qt::black);
-        p.drawImage(0, 0, *image_);
-    }
-
-private:
-    const QImage* image_;
-};
-} // namespace
-
 PauseWindow::PauseWindow(Random& random, QWidget* main_window) : QDialog(main_window) {
     setObjectName("demo");
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::Tool);
@@ -45,7 +26,7 @@ PauseWindow::PauseWindow(Random& random, QWidget* main_window) : QDialog(main_wi
     for (int i = 0; i < 2; ++i) {
         picture_[i] = QImage(32, 32, QImage::Format_RGB32);
         picture_[i].fill(Qt::black);
-        saki_[i] = new Square(&picture_[i], this);
+        saki_[i] = new PictureBox(&picture_[i], this, false);
         saki_[i]->setObjectName(QString("saki(%1)").arg(i));
         saki_[i]->setGeometry(tw(i == 0 ? 120 : 4800, 120, 480, 480));
         saki_[i]->installEventFilter(this);
