@@ -185,17 +185,15 @@ SettingsDialog::SettingsDialog(Game& game, std::function<void()> refill_boxes, Q
         b->setAutoDefault(false);
         b->setDefault(false);
     }
-    for (QWidget* w : findChildren<QWidget*>()) one_click_only(w);
+    // The buttons already take a double-click as one click (install_single_click_buttons);
+    // the list is no button.
+    list1_->viewport()->installEventFilter(this);
 
     // The load: at the main window's Left + 4890, Top + 645 twips.
     if (main_window) {
         const QPoint at = main_window->pos();
-        move(at.x() + qRound(4890 / twips_per_pixel_x()), at.y() + qRound(645 / twips_per_pixel_y()));
+        move(at + twips_to_pixels(4890, 645));
     }
-}
-
-void SettingsDialog::one_click_only(QWidget* w) {
-    if (qobject_cast<QAbstractButton*>(w) || w == list1_->viewport()) w->installEventFilter(this);
 }
 
 bool SettingsDialog::eventFilter(QObject* o, QEvent* e) {

@@ -70,7 +70,6 @@ private:
     void select_groups();
     void listing();
     void after_change();
-    void one_click_only(QWidget* w);
 
     Game& game_;
     SettingsRec& settings_;
