@@ -1,7 +1,6 @@
 #include "shell/about_box.h"
 
 #include <QLabel>
-#include <cmath>
 
 #include "art/art.h"
 #include "shell/fonts.h"
@@ -40,7 +39,7 @@ AboutBox::AboutBox(QWidget* main_window) : PlainDialog(main_window) {
         const double tx = twips_per_pixel_x(), ty = twips_per_pixel_y();
         const double left = m.x() * tx + m.width() * tx / 2 - kWidthTw / 2.0;
         const double top = m.y() * ty + m.height() * ty / 2 - kHeightTw / 2.0;
-        set_outer_pos(QPoint(static_cast<int>(std::lround(left / tx)), static_cast<int>(std::lround(top / ty))));
+        set_outer_pos(twips_to_pixels(left, top));
     }
     set_outer_size(QSize(kWidthTw / 15, kHeightTw / 15));
 }

@@ -7,7 +7,6 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
-#include <cmath>
 
 #include "art/art.h"
 #include "engine/game.h"
@@ -169,8 +168,7 @@ BettingWindow::BettingWindow(MainWindow& main)
 
     // The load: placed from the main window, the lock and the wallet shown.
     const QPoint at = main.frameGeometry().topLeft();
-    move(at.x() + static_cast<int>(std::lround(kOffsetTwips / twips_per_pixel_x())),
-         at.y() + static_cast<int>(std::lround(kOffsetTwips / twips_per_pixel_y())));
+    move(at + twips_to_pixels(kOffsetTwips, kOffsetTwips));
     show_board();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <cmath>
 
 namespace dm {
 
@@ -33,5 +34,10 @@ double dpi(bool x) {
 
 double twips_per_pixel_x() { return 1440.0 / dpi(true); }
 double twips_per_pixel_y() { return 1440.0 / dpi(false); }
+
+QPoint twips_to_pixels(double x, double y) {
+    return QPoint(static_cast<int>(std::lround(x / twips_per_pixel_x())),
+                  static_cast<int>(std::lround(y / twips_per_pixel_y())));
+}
 
 } // namespace dm

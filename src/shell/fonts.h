@@ -17,6 +17,8 @@ QFont jp_font(const QString& family, double pt, bool bold = false, bool italic =
 // Twips per pixel: 1440 / logical dots per inch (15 at 96 dpi).
 double twips_per_pixel_x();
 double twips_per_pixel_y();
+// A place given in twips, to the nearest pixel of this screen.
+QPoint twips_to_pixels(double x, double y);
 // A rectangle given in designed twips, in pixels (15 twips each).
 inline QRect tw(int x, int y, int w, int h) { return QRect(x / 15, y / 15, w / 15, h / 15); }
 

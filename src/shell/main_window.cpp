@@ -249,8 +249,7 @@ int MainWindow::designed_height() const {
 }
 
 QPoint MainWindow::stored_place() const {
-    return QPoint(static_cast<int>(std::lround(game_->settings.win_left / twips_per_pixel_x())),
-                  static_cast<int>(std::lround(game_->settings.win_top / twips_per_pixel_y())));
+    return twips_to_pixels(game_->settings.win_left, game_->settings.win_top);
 }
 
 void MainWindow::fill_name_lists() {
@@ -324,10 +323,7 @@ void MainWindow::move_window_by(int right_twips, int down_twips) {
     // Kept in twips from where the shake began, so that moves that add up to
     // nothing bring the window back to exactly where it stood. A window moved
     // by the user meanwhile (during a pause) shakes on from its new place.
-    const auto offset = [this] {
-        return QPoint(static_cast<int>(std::lround(moved_twips_.x() / twips_per_pixel_x())),
-                      static_cast<int>(std::lround(moved_twips_.y() / twips_per_pixel_y())));
-    };
+    const auto offset = [this] { return twips_to_pixels(moved_twips_.x(), moved_twips_.y()); };
     if (moved_twips_.isNull() || pos() != home_ + offset()) home_ = pos() - offset();
     moved_twips_ += QPoint(right_twips, down_twips);
     move(home_ + offset());
