@@ -12,6 +12,7 @@
 #include "engine/game.h"
 #include "shell/fonts.h"
 #include "shell/main_window.h"
+#include "shell/plain_dialog.h"
 #include "shell/widgets.h"
 
 namespace dm {
@@ -225,11 +226,8 @@ void BettingWindow::mood() {
 }
 
 void BettingWindow::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape) {   // no way out but GO, MOOD and END
-        e->accept();
-        return;
-    }
-    QDialog::keyPressEvent(e);
+    if (is_dismiss_key(e)) e->accept();   // no way out but GO, MOOD and END
+    else QDialog::keyPressEvent(e);
 }
 
 void BettingWindow::closeEvent(QCloseEvent* e) {
