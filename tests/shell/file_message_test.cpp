@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -11,6 +10,7 @@
 #include <fstream>
 
 #include "shell/main_window.h"
+#include "support/real_draw.h"
 #include "support/temp_folder.h"
 
 using namespace dm;
@@ -40,11 +40,7 @@ struct BoxWatch {
 
 bool run_draw(MainWindow& w) {
     QTest::mouseClick(w.board_widget(), Qt::LeftButton, {}, QPoint(100, 20));
-    QElapsedTimer clock;
-    clock.start();
-    while (!(w.game().draw_st == st_finished && !w.game().timers().enabled(kai_move)) &&
-           clock.elapsed() < 60000)
-        QTest::qWait(20);
+    dmtest::wait_for([&] { return dmtest::draw_saved(w.game()); }, 60000);
     QTest::qWait(100);   // the message follows the tick that saved
     return w.game().draw_st == st_finished;
 }
@@ -53,12 +49,7 @@ bool run_draw(MainWindow& w) {
 
 TEST(FileMessage, FailedWritesAreToldOnceAfterTheDrawAndAtExitOverTheWindow) {
     dmtest::TempFolder f;
-    SettingsRec s = SettingsRec::fresh();
-    s.players = 2;
-    s.hap_level = 0;
-    s.speed = 0;
-    s.sound = 0;
-    ASSERT_TRUE(DataFiles(f.path).write_settings(s));
+    ASSERT_TRUE(DataFiles(f.path).write_settings(dmtest::quick_draw_settings()));
     KakoRec k;
     k.money = 40;
     ASSERT_TRUE(DataFiles(f.path).write_kako(k));

@@ -7,18 +7,14 @@
 
 #include "shell/main_window.h"
 #include "shell/timer_bank.h"
+#include "support/real_draw.h"
 #include "support/temp_folder.h"
 
 using namespace dm;
 
 TEST(RealDraw, TwoPlayerLoserDrawRunsToItsEndOnTheQtTimers) {
     dmtest::TempFolder f;
-    SettingsRec s = SettingsRec::fresh();
-    s.players = 2;
-    s.hap_level = 0;
-    s.speed = 0;
-    s.sound = 0;
-    DataFiles(f.path).write_settings(s);
+    DataFiles(f.path).write_settings(dmtest::quick_draw_settings());
     KakoRec k;
     k.hit_count(1, 2) = 4;
     k.hit_count(2, 2) = 9;
@@ -30,9 +26,7 @@ TEST(RealDraw, TwoPlayerLoserDrawRunsToItsEndOnTheQtTimers) {
     EXPECT_EQ(w.game().draw_st, st_running);
     QElapsedTimer clock;
     clock.start();
-    while (!(w.game().draw_st == st_finished && !w.game().timers().enabled(kai_move)) &&
-           clock.elapsed() < 60000)
-        QTest::qWait(20);
+    dmtest::wait_for([&] { return dmtest::draw_saved(w.game()); }, 60000);
     ASSERT_EQ(w.game().draw_st, st_finished);
     const int p = w.game().cur_p;
     KakoRec saved = DataFiles(f.path).read_kako();

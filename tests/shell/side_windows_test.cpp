@@ -4,7 +4,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -23,9 +22,12 @@
 #include "shell/history_window.h"
 #include "shell/main_window.h"
 #include "support/modal.h"
+#include "support/real_draw.h"
 #include "support/temp_folder.h"
 
 using namespace dm;
+using dmtest::draw_saved;
+using dmtest::wait_for;
 
 namespace {
 
@@ -71,14 +73,6 @@ int dragon_steps(Game& g) {
     int sum = 0;
     for (int p = 1; p <= g.players(); ++p) sum += g.kai_pos[p];
     return sum;
-}
-
-// Spins the event loop until done() or a few seconds have passed.
-bool wait_for(const std::function<bool()>& done, int ms = 20000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < ms) QTest::qWait(10);
-    return done();
 }
 
 struct RunningDraw : dmtest::TempFolder {
@@ -327,7 +321,7 @@ TEST(MainWindowCommands, TheHistoryShowsTheCountsOfTheMomentItOpened) {
         auto* kak = dynamic_cast<HistoryWindow*>(m);
         ASSERT_NE(kak, nullptr);
         // The draw finishes behind the window and writes its statistics.
-        ASSERT_TRUE(wait_for([&] { return g.draw_st == st_finished && !g.timers().enabled(kai_move); }));
+        ASSERT_TRUE(wait_for([&] { return draw_saved(g); }));
         const KakoRec saved = DataFiles(d.path).read_kako();
         EXPECT_EQ(saved.hit_count(1, 2) + saved.hit_count(2, 2), 3);
         EXPECT_EQ(saved.recent[0], g.cur_p);
@@ -350,7 +344,7 @@ TEST(MainWindowCommands, StartAndAgainActOnlyInTheirStages) {
     d.action("m_sta")->trigger();   // a draw is running: nothing
     d.action("m_mor")->trigger();
     EXPECT_EQ(g.draw_st, st_running);
-    ASSERT_TRUE(wait_for([&] { return g.draw_st == st_finished && !g.timers().enabled(kai_move); }));
+    ASSERT_TRUE(wait_for([&] { return draw_saved(g); }));
     d.action("m_sta")->trigger();   // the result stays until the board is cleared
     EXPECT_EQ(g.draw_st, st_finished);
     d.action("m_mor")->trigger();   // clears the board, starts nothing
