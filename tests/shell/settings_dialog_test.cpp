@@ -11,31 +11,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 
 #include "data/records.h"
 #include "shell/main_window.h"
 #include "shell/settings_dialog.h"
+#include "support/modal.h"
 #include "support/temp_folder.h"
 
 using namespace dm;
 
 namespace {
-
-// Runs body once the settings dialog has opened, inside its modal loop.
-void when_open(std::function<void(SettingsDialog&)> body) {
-    auto* poll = new QTimer;
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, [poll, body] {
-        auto* d = qobject_cast<SettingsDialog*>(QApplication::activeModalWidget());
-        if (!d) return;
-        poll->stop();
-        poll->deleteLater();
-        body(*d);
-    });
-    poll->start();
-}
 
 struct Fixture : dmtest::TempFolder {
     explicit Fixture(int players = 5, int mode = 0) {
@@ -54,7 +40,7 @@ struct Fixture : dmtest::TempFolder {
     // the close button is pressed afterwards unless body has closed it.
     void with_dialog(const std::function<void(SettingsDialog&)>& body) {
         bool ran = false;
-        when_open([&](SettingsDialog& d) {
+        dmtest::when_open<SettingsDialog>([&](SettingsDialog& d) {
             ran = true;
             body(d);
             if (d.isVisible()) click(d.control("Command1"));
@@ -378,7 +364,7 @@ TEST(SettingsDialog, TheSettingsCommandAbandonsARunningDrawAndLaysTheBoardOut) {
     auto* action = w.findChild<QAction*>("m_setset");
     ASSERT_NE(action, nullptr);
     bool opened = false;
-    when_open([&](SettingsDialog& d) {
+    dmtest::when_open<SettingsDialog>([&](SettingsDialog& d) {
         opened = true;
         for (int t = 0; t < kTimerCount; ++t) EXPECT_FALSE(f.game().timers().enabled(TimerId(t))) << t;
         page(d, 0);
@@ -402,7 +388,7 @@ TEST(SettingsDialog, TheSettingsCommandAbandonsARunningDrawAndLaysTheBoardOut) {
     ASSERT_EQ(f.game().draw_st, st_running);
     f.game().kai_pos[1] = 4;
     opened = false;
-    when_open([&](SettingsDialog& d) {
+    dmtest::when_open<SettingsDialog>([&](SettingsDialog& d) {
         opened = true;
         Fixture::click(d.control("Command1"));
     });
