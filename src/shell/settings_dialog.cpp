@@ -17,7 +17,6 @@ namespace dm {
 
 namespace {
 
-const QColor kFace(192, 192, 192);
 const QColor kHelpYellow(255, 255, 0);
 
 QString spaces(int n) { return QString(n, QChar(0x3000)); }
@@ -135,12 +134,7 @@ SettingsDialog::SettingsDialog(Game& game, std::function<void()> refill_boxes, Q
     // The designed size is the inside: the close button reaches down to 4815 twips.
     setFixedSize(5415 / 15, 4875 / 15);
     setFont(jp_font(kGothic, 9));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, kFace);
-    pal.setColor(QPalette::Button, kFace);
-    pal.setColor(QPalette::Highlight, QColor(0, 0, 128));
-    pal.setColor(QPalette::HighlightedText, Qt::white);
-    setPalette(pal);
+    // Its grey and the navy selection come from the program's look (install_look).
     setAutoFillBackground(true);
 
     const char* page_captions[] = {"人数／速度", "ハプニング", "モード／効果音", "名前登録"};
