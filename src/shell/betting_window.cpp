@@ -56,28 +56,6 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override { e->accept(); }
 };
 
-// A label clicked with the left button: pressed and released on it. A
-// double-click is one click.
-class ClickLabel : public StillLabel {
-public:
-    ClickLabel(std::function<void()> on_click, QWidget* parent)
-        : StillLabel(parent), on_click_(std::move(on_click)) {}
-
-protected:
-    void mousePressEvent(QMouseEvent* e) override { feed(e); }
-    void mouseReleaseEvent(QMouseEvent* e) override { feed(e); }
-    void mouseDoubleClickEvent(QMouseEvent* e) override { feed(e); }
-
-private:
-    void feed(QMouseEvent* e) {
-        e->accept();
-        if (clicks_.feed(e, this) == Clicks::click) on_click_();
-    }
-
-    std::function<void()> on_click_;
-    Clicks clicks_;
-};
-
 void set_text_colour(QLabel* l, const QColor& c) {
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, c);
@@ -137,10 +115,12 @@ BettingWindow::BettingWindow(MainWindow& main)
     set_text_colour(label1_, Qt::white);
     label1_->setGeometry(tw(3810, 3630, 1335, 255));
 
-    nogame_ = new ClickLabel([this] {
+    auto* nogame = new Clickable<QLabel>(surface_);
+    nogame->on_click = [this] {
         board_.click_nogame();
         show_board();
-    }, surface_);
+    };
+    nogame_ = nogame;
     nogame_->setObjectName("nogame");
     nogame_->setText("ＧＡＭＥ　ＯＶＥＲ");
     nogame_->setFont(jp_font(kGothic, 26.25, true, true));
@@ -157,10 +137,11 @@ BettingWindow::BettingWindow(MainWindow& main)
         {"m10", BetBoard::Stake::m10, 1320, 4080},
     };
     for (const auto& b : buttons) {
-        auto* w = new ClickLabel([this, s = b.stake] {
+        auto* w = new Clickable<QLabel>(surface_);
+        w->on_click = [this, s = b.stake] {
             board_.stake(s);
             show_board();
-        }, surface_);
+        };
         w->setObjectName(b.name);
         transparent(w);
         w->setGeometry(tw(b.left, b.top, 735, 375));

@@ -55,25 +55,18 @@ bool top_strip_shown(const QRect& outer) {
 }
 
 // An icon picture button of the holder.
-class PictureButton : public QWidget {
+class PictureButton : public Clickable<QWidget> {
 public:
-    PictureButton(const QImage& icon, QWidget* parent) : QWidget(parent), icon_(icon) {}
-    std::function<void()> on_click;
+    PictureButton(const QImage& icon, QWidget* parent) : Clickable<QWidget>(parent), icon_(icon) {}
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.drawImage(rect(), icon_);
     }
-    void mousePressEvent(QMouseEvent* e) override { clicks_.feed(e, this); }
-    void mouseDoubleClickEvent(QMouseEvent* e) override { clicks_.feed(e, this); }
-    void mouseReleaseEvent(QMouseEvent* e) override {
-        if (clicks_.feed(e, this) == Clicks::click && on_click) on_click();
-    }
 
 private:
     QImage icon_;
-    Clicks clicks_;
 };
 
 } // namespace

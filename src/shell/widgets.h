@@ -2,8 +2,11 @@
 // board picture, the gauge bar with its fill, and a transparent label.
 #pragma once
 
+#include <functional>
+
 #include <QImage>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QWidget>
 
 namespace dm {
@@ -22,6 +25,28 @@ public:
 private:
     bool armed_ = false;   // a press on this widget waits for its release
     bool here_ = false;    // the last press was on this widget
+};
+
+// A widget of kind W that runs on_click for each click on it, counted as
+// Clicks counts them. It keeps every press to itself.
+template <class W>
+class Clickable : public W {
+public:
+    using W::W;
+    std::function<void()> on_click;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override { feed(e); }
+    void mouseReleaseEvent(QMouseEvent* e) override { feed(e); }
+    void mouseDoubleClickEvent(QMouseEvent* e) override { feed(e); }
+
+private:
+    void feed(QMouseEvent* e) {
+        e->accept();
+        if (clicks_.feed(e, this) == Clicks::click && on_click) on_click();
+    }
+
+    Clicks clicks_;
 };
 
 // Qt's buttons take the second press of a double-click for one more press, so
