@@ -56,12 +56,6 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override { e->accept(); }
 };
 
-void set_text_colour(QLabel* l, const QColor& c) {
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, c);
-    l->setPalette(p);
-}
-
 void transparent(QLabel* l) {
     l->setAttribute(Qt::WA_TranslucentBackground);
     l->setAutoFillBackground(false);

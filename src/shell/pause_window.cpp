@@ -35,9 +35,7 @@ PauseWindow::PauseWindow(Random& random, QWidget* main_window) : QDialog(main_wi
     label1_->setObjectName("Label1");
     label1_->setFont(jp_font(kMincho, 27.75, true));
     label1_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QPalette lp = label1_->palette();
-    lp.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    label1_->setPalette(lp);
+    set_text_colour(label1_, QColor(0, 0, 255));
     label1_->setGeometry(tw(720, 120, 3975, 615));
     label1_->installEventFilter(this);
 

@@ -25,9 +25,7 @@ StartChooser::StartChooser(QWidget* parent) : PlainDialog(parent) {
     title->setObjectName("Label1");
     title->setFont(jp_font(kMincho, 14.25, true, true));
     title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QPalette tp = title->palette();
-    tp.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    title->setPalette(tp);
+    set_text_colour(title, QColor(0, 0, 255));
     title->setGeometry(tw(120, 120, 5175, 375));
 
     make_picture(this, art::logo(), tw(1680, 630, 1980, 570))->setObjectName("Picture1");

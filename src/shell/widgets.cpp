@@ -112,6 +112,12 @@ void GaugeBar::paintEvent(QPaintEvent*) {
     paint_sunken(p, rect());
 }
 
+void set_text_colour(QLabel* l, const QColor& c) {
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, c);
+    l->setPalette(p);
+}
+
 QLabel* make_label(QWidget* parent, const QString& text, const QRect& r, const QFont& f) {
     auto* l = new QLabel(text, parent);
     l->setFont(f);

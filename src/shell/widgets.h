@@ -93,6 +93,9 @@ private:
     int fill_ = 1;
 };
 
+// The colour of a label's text.
+void set_text_colour(QLabel* l, const QColor& c);
+
 // A label with a transparent ground, its text centred at the top.
 QLabel* make_label(QWidget* parent, const QString& text, const QRect& r, const QFont& f);
 
