@@ -208,18 +208,16 @@ void MainWindow::build_controls() {
     picture1_ = new QWidget(c);
     picture1_->setObjectName("Picture1");
     picture1_->setGeometry(tw(8760, 0, 1335, 465));
-    const struct { const char* name; art::Icon icon; int x; } buttons[] = {
-        {"Picture2", art::Icon::chart, 60},
-        {"Picture3", art::Icon::gauge, 480},
-        {"Picture4", art::Icon::sign, 870},
+    const struct { const char* name; art::Icon icon; int x; std::function<void()> command; } buttons[] = {
+        {"Picture2", art::Icon::chart, 60, [this] { open_history(); }},
+        {"Picture3", art::Icon::gauge, 480, [this] { settings_command(); }},
+        {"Picture4", art::Icon::sign, 870, [this] { race_command(*game_); }},
     };
     for (const auto& b : buttons) {
         auto* w = new PictureButton(art::icon_small(b.icon), picture1_);
         w->setObjectName(b.name);
         w->setGeometry(tw(b.x, 45, 315, 315));
-        if (b.icon == art::Icon::chart) w->on_click = [this] { open_history(); };
-        if (b.icon == art::Icon::gauge) w->on_click = [this] { settings_command(); };
-        if (b.icon == art::Icon::sign) w->on_click = [this] { race_command(*game_); };
+        w->on_click = b.command;
     }
 
     // Frame1: only its lower edge shows, an etched line under the menu bar.
@@ -227,7 +225,7 @@ void MainWindow::build_controls() {
     frame->setObjectName("Frame1");
     frame->setFrameShape(QFrame::HLine);
     frame->setFrameShadow(QFrame::Sunken);
-    frame->setGeometry(0, 0, 10290 / 15, 2);
+    frame->setGeometry(0, 0, kOuterWidth, 2);
 }
 
 QWidget* MainWindow::board_widget() const { return main_g_; }
