@@ -21,12 +21,10 @@ BetBoard::Action BetBoard::press(int x, int y) {
     if (nogame_) return Action::none;
     if (const int f = bet_field_at(x, y)) g_.bet_sel = f;
     if (y >= kFieldRowsTop && y <= kFieldRowsBottom) refresh_labels();
-    if (y >= kButtonRowTop && y <= kButtonRowBottom) {
-        if (x >= kBetMood.left && x <= kBetMood.right) return Action::mood;
-        if (x >= kBetData.left && x <= kBetData.right) return Action::data;
-        if (x >= kBetEnd.left && x <= kBetEnd.right) return Action::end;
-        if (x >= kBetGo.left && x <= kBetGo.right) return Action::go;
-    }
+    if (kBetMood.contains(x, y)) return Action::mood;
+    if (kBetData.contains(x, y)) return Action::data;
+    if (kBetEnd.contains(x, y)) return Action::end;
+    if (kBetGo.contains(x, y)) return Action::go;
     return Action::none;
 }
 

@@ -27,9 +27,8 @@ constexpr PlayerFields player_fields(int p) {
     return {p, p <= 6 ? 13 : 14, 15 + (p - 1) / 2, 21 + (p - 1) / 4};
 }
 
-// The field area and the drawn buttons' row.
+// The rows of the bet fields: a press anywhere across them refreshes the stake labels.
 constexpr int kFieldRowsTop = 47, kFieldRowsBottom = 231;
-constexpr int kButtonRowTop = 277, kButtonRowBottom = 290;
 
 class BetBoard {
 public:
