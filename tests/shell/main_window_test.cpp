@@ -10,6 +10,7 @@
 #include <QTest>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <unistd.h>
 
 #include "shell/betting_window.h"
@@ -32,6 +33,15 @@ struct Folder : dmtest::TempFolder {
         s.win_left = static_cast<i16>(left);
         s.win_top = static_cast<i16>(top);
         DataFiles(path).write_settings(s);
+    }
+    // A loser-draw window for five players, shown and moved to at.
+    std::unique_ptr<MainWindow> shown_at(QPoint at) const {
+        settings(5);
+        auto w = std::make_unique<MainWindow>(0, QString::fromStdString(path));
+        w->show();
+        w->move(at);
+        QApplication::processEvents();
+        return w;
     }
 };
 
@@ -151,12 +161,9 @@ TEST(MainWindowLayout, TheSlotBandReachesTheInnerEdgeOfTheBox) {
 
 TEST(MainWindowLayout, ClosingStoresThePositionInTwips) {
     Folder f;
-    f.settings(5);
     {
-        MainWindow w(0, QString::fromStdString(f.path));
-        w.show();
-        w.move(300, 201);
-        QApplication::processEvents();
+        auto shown = f.shown_at({300, 201});
+        MainWindow& w = *shown;
         const QPoint at = w.frameGeometry().topLeft();
         w.close();
         SettingsRec s = DataFiles(f.path).read_settings();
@@ -176,11 +183,8 @@ TEST(MainWindowLayout, ClosingStoresThePositionInTwips) {
 
 TEST(MainWindowLayout, TheEarthSpiritShakesTheWindowAndLeavesItWhereItStood) {
     Folder f;
-    f.settings(5);
-    MainWindow w(0, QString::fromStdString(f.path));
-    w.show();
-    w.move(300, 201);
-    QApplication::processEvents();
+    auto shown = f.shown_at({300, 201});
+    MainWindow& w = *shown;
     const QPoint home = w.pos();
     Game& g = w.game();
     g.hap_step = 85;   // the shake steps of the earth spirit, ticked by hand
@@ -198,11 +202,8 @@ TEST(MainWindowLayout, TheEarthSpiritShakesTheWindowAndLeavesItWhereItStood) {
 
 TEST(MainWindowLayout, AWindowMovedDuringAShakeShakesOnFromItsNewPlace) {
     Folder f;
-    f.settings(5);
-    MainWindow w(0, QString::fromStdString(f.path));
-    w.show();
-    w.move(300, 201);
-    QApplication::processEvents();
+    auto shown = f.shown_at({300, 201});
+    MainWindow& w = *shown;
     Game& g = w.game();
     g.hap_step = 85;
     g.wk_p = 0;
