@@ -82,7 +82,7 @@ HistoryWindow::HistoryWindow(const SettingsRec& settings, const KakoRec& kako, Q
 
     if (main_window) {
         const QPoint at = main_window->frameGeometry().topLeft();
-        set_outer_pos(QPoint(at.x() + 5520 / 15, at.y() + 645 / 15));
+        set_outer_pos(at + twips_to_pixels(5520, 645));
     }
     set_outer_size(QSize(kWidth, history_.height));
 }

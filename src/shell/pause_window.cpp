@@ -42,8 +42,8 @@ PauseWindow::PauseWindow(Random& random, QWidget* main_window) : QDialog(main_wi
     // Centred 700 twips left of and 200 below the main window's centre.
     if (main_window) {
         const QRect m = main_window->frameGeometry();
-        move(m.x() + m.width() / 2 - width() / 2 - 700 / 15,
-             m.y() + m.height() / 2 - height() / 2 + 200 / 15);
+        move(QPoint(m.x() + m.width() / 2 - width() / 2, m.y() + m.height() / 2 - height() / 2) +
+             twips_to_pixels(-700, 200));
     }
 
     anim_.open(random);

@@ -23,7 +23,8 @@ TEST(PauseWindow, SquaresFaceEachOtherAndAlternateFrames) {
     PauseWindow w(rnd, &main);
     EXPECT_EQ(w.size(), QSize(360, 51));
     const QRect m = main.frameGeometry();
-    EXPECT_EQ(w.pos(), QPoint(m.x() + m.width() / 2 - 180 - 46, m.y() + m.height() / 2 - 25 + 13));
+    // 700 twips left and 200 down, rounded to pixels at 15 twips a pixel.
+    EXPECT_EQ(w.pos(), QPoint(m.x() + m.width() / 2 - 180 - 47, m.y() + m.height() / 2 - 25 + 13));
     EXPECT_EQ(w.word()->text(), QString("Ｐ Ａ Ｕ Ｓ Ｅ"));
 
     QImage black(32, 32, QImage::Format_RGB32);
