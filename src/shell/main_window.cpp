@@ -187,9 +187,8 @@ void MainWindow::build_controls() {
     connect(main_g_, &PictureBox::clicked, this, [this] { game_->board_click(); });
 
     for (int k = 0; k < 12; ++k) {
-        auto* box = new QComboBox(c);
+        auto* box = new NameBox(c);
         box->setObjectName(QString("p_name(%1)").arg(k));
-        box->setEditable(true);
         box->setFont(jp_font(kGothic, 9));
         box->setGeometry(tw(8760, 720 + 480 * k, 1335, 300));
         names_[k] = box;

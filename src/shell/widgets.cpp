@@ -1,7 +1,9 @@
 #include "shell/widgets.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -27,6 +29,19 @@ void install_single_click_buttons() {
     if (filter) return;
     filter = new ButtonPairFilter(qApp);
     qApp->installEventFilter(filter);
+}
+
+NameBox::NameBox(QWidget* parent) : QComboBox(parent) {
+    setEditable(true);
+    view()->setTextElideMode(Qt::ElideNone);
+    view()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The edit puts its cursor after a new text and scrolls to show it, which
+    // would cut a long name at the left. Typing marks the text modified, a
+    // text from the program or the list does not.
+    QLineEdit* edit = lineEdit();
+    connect(edit, &QLineEdit::textChanged, edit, [edit] {
+        if (!edit->isModified()) edit->setCursorPosition(0);
+    });
 }
 
 Clicks::What Clicks::feed(const QEvent* e, const QWidget* w) {

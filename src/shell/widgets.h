@@ -1,9 +1,10 @@
 // Small widgets of the main window: a picture box that shows one retained
-// board picture, the gauge bar with its fill, and a transparent label.
+// board picture, the gauge bar with its fill, a name box, and a transparent label.
 #pragma once
 
 #include <functional>
 
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
@@ -91,6 +92,16 @@ protected:
 private:
     QImage grey_, red_;
     int fill_ = 1;
+};
+
+// An editable combo box as the designed platform drew it: a text wider than
+// the box, or than its drop-down list, is cut at the right edge, never
+// shortened with an ellipsis, and the list has no horizontal scroll bar. A
+// text set by the program or picked from the list shows from its start.
+class NameBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit NameBox(QWidget* parent);
 };
 
 // The colour of a label's text.

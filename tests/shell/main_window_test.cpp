@@ -1,8 +1,11 @@
 // The start chooser and the main window's layout, through the real widgets offscreen.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFontInfo>
+#include <QLineEdit>
+#include <QScrollBar>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -108,6 +111,57 @@ TEST(MainWindowLayout, FewerPlayersAfterMoreHidesRowsAndKeepsTheNameLists) {
     EXPECT_EQ(w.name_box(2)->currentText(), letter_text(2));
     EXPECT_EQ(w.name_box(0)->count(), 2);
     EXPECT_EQ(w.windowTitle(), QString("ドルメキ（ 3人）"));
+}
+
+TEST(MainWindowLayout, ALongNameIsCutAtTheRightInTheNameBoxAndItsList) {
+    // Cut at the edge, a name looks the same as any longer name it begins;
+    // shortened with an ellipsis, each would show its own end.
+    Folder f;
+    f.settings(5);
+    NameRec n;
+    n.set_name(0, u"ABCDEFGHIJKL");
+    n.set_name(1, u"ABC");
+    n.name_count = 2;
+    DataFiles(f.path).write_names(n);
+    MainWindow w(0, QString::fromStdString(f.path));
+    w.show();
+    for (int k : {0, 11}) {
+        QComboBox* box = w.name_box(k);
+        ASSERT_EQ(box->itemText(0), QString("ABCDEFGHIJKL"));
+        box->addItem("ABCDEFGHIJKLMNOP");
+        const auto closed = [&](const QString& text) {
+            box->setEditText(text);
+            return box->grab().toImage();
+        };
+        EXPECT_EQ(closed("ABCDEFGHIJKL"), closed("ABCDEFGHIJKLMNOP")) << k;
+        EXPECT_NE(closed("ABCDEFGHIJKL"), closed("ABC")) << k;
+
+        box->setCurrentIndex(1);
+        box->showPopup();
+        QAbstractItemView* list = box->view();
+        ASSERT_TRUE(list->isVisible());
+        EXPECT_FALSE(list->horizontalScrollBar()->isVisible()) << k;
+        const auto row = [&](int i) {
+            const QRect r = list->visualRect(list->model()->index(i, 0)).intersected(list->viewport()->rect());
+            return list->viewport()->grab(r).toImage();
+        };
+        EXPECT_EQ(row(0), row(2)) << k;
+        // Row 1 is the current one, drawn selected; a plain row of "ABC" differs.
+        box->setCurrentIndex(0);
+        EXPECT_NE(row(1), row(2)) << k;
+
+        // A name picked from the list shows from its start.
+        const auto pick = [&](int i) {
+            if (!list->isVisible()) box->showPopup();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualRect(list->model()->index(i, 0)).center());
+            EXPECT_FALSE(list->isVisible());
+            EXPECT_EQ(box->currentText(), box->itemText(i));
+            return box->grab().toImage();
+        };
+        EXPECT_EQ(pick(0), pick(2)) << k;
+        box->removeItem(2);
+    }
 }
 
 TEST(MainWindowLayout, GaugeAndSlotVisibilityFollowTheSettings) {
