@@ -40,10 +40,16 @@ protected:
 // A list box whose one selection can be moved but never cleared by a click,
 // as on the designed platform (no Ctrl-click deselect, no clearing on the
 // empty area below the items). on_click runs for what the designed list
-// called a click: a press on an item, or a key that moved the selection.
+// called a click: a press on an item, a drag that moved the selection onto
+// another (from an item or from the empty area), or a key that moved it. A
+// text wider than the list is cut at its right edge; there is no horizontal
+// scroll bar.
 class NameList : public QListWidget {
 public:
-    using QListWidget::QListWidget;
+    explicit NameList(QWidget* parent) : QListWidget(parent) {
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setTextElideMode(Qt::ElideNone);
+    }
     std::function<void()> on_click;
 
 protected:
@@ -56,6 +62,11 @@ protected:
     void mousePressEvent(QMouseEvent* e) override {
         QListWidget::mousePressEvent(e);
         if (e->button() == Qt::LeftButton && itemAt(e->position().toPoint()) && on_click) on_click();
+    }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        const QList<QListWidgetItem*> before = selectedItems();
+        QListWidget::mouseMoveEvent(e);
+        if (selectedItems() != before && on_click) on_click();
     }
     void keyPressEvent(QKeyEvent* e) override {
         const QList<QListWidgetItem*> before = selectedItems();

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 #include <functional>
 
@@ -65,6 +66,13 @@ void type_and_register(SettingsDialog& d, const QString& text) {
 void pick(SettingsDialog& d, int i) {
     QListWidget* l = d.list1();
     QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(i)).center());
+}
+
+// A press at one point of the list and the release at another, as the user does.
+void pick_at(QListWidget* l, QPoint press, QPoint release) {
+    QTest::mousePress(l->viewport(), Qt::LeftButton, {}, press);
+    if (release != press) QTest::mouseMove(l->viewport(), release);
+    QTest::mouseRelease(l->viewport(), Qt::LeftButton, {}, release);
 }
 
 QStringList items(const QListWidget* l) {
@@ -300,6 +308,93 @@ TEST(SettingsDialog, RegisterAndDeleteWriteTheFileAndRefillAllTwelveBoxes) {
         EXPECT_EQ(d.list1()->count(), 0);
         EXPECT_EQ(f.bytes("NAME.DAT"), name_file({}));
         for (int k = 0; k < 12; ++k) EXPECT_EQ(f.window->name_box(k)->count(), 0) << k;
+    });
+}
+
+TEST(SettingsDialog, ANameSelectedByTheMouseIsTheOneTheDeleteRemoves) {
+    // On the list a selection changed by the mouse is a click: a press on a
+    // name, or a drag from anywhere in the list onto one.
+    const QStringList names = {"一郎", "二郎", "三郎"};
+    constexpr int kSelected = -2;
+    QListWidget* l = nullptr;
+    const auto item_at = [&](int i) { return l->visualItemRect(l->item(i)).center(); };
+    const auto below_items = [&] { return QPoint(20, l->viewport()->height() - 5); };
+    const struct Case {
+        const char* what;
+        std::function<void()> act;
+        int removed;   // -1: nothing; kSelected: the one shown selected
+    } cases[] = {
+        {"press and release on a name", [&] { pick_at(l, item_at(1), item_at(1)); }, 1},
+        {"press on a name, drag onto another",
+         [&] {
+             QTest::mousePress(l->viewport(), Qt::LeftButton, {}, item_at(0));
+             QTest::mouseMove(l->viewport(), item_at(1));
+             QTest::mouseMove(l->viewport(), item_at(2));
+             QTest::mouseRelease(l->viewport(), Qt::LeftButton, {}, item_at(2));
+         },
+         2},
+        {"press below the names, drag onto one",
+         [&] {
+             QTest::mousePress(l->viewport(), Qt::LeftButton, {}, below_items());
+             QTest::mouseMove(l->viewport(), item_at(1));
+             QTest::mouseRelease(l->viewport(), Qt::LeftButton, {}, item_at(1));
+         },
+         1},
+        {"press and release below the names", [&] { pick_at(l, below_items(), below_items()); }, -1},
+        {"a key that moves the selection", [&] { QTest::keyClick(l, Qt::Key_Down); }, kSelected},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        f.with_dialog([&](SettingsDialog& d) {
+            page(d, 3);
+            for (const QString& n : names) type_and_register(d, n);
+            l = d.list1();
+            l->setFocus();
+            c.act();
+            QStringList left = names;
+            if (c.removed != -1) {
+                ASSERT_EQ(l->selectedItems().size(), 1) << c.what;
+                const int shown = l->row(l->selectedItems()[0]);
+                if (c.removed != kSelected) {
+                    EXPECT_EQ(shown, c.removed) << c.what;
+                }
+                left.removeAt(shown);
+            }
+            QFile::remove(f.qfile("NAME.DAT"));
+            Fixture::click(d.control("Command2"));
+            QStringList listed;
+            for (int i = 0; i < left.size(); ++i) listed << QString(" %1 %2").arg(i + 1).arg(left[i]);
+            EXPECT_EQ(items(l), listed) << c.what;
+            if (c.removed != -1) {
+                EXPECT_EQ(f.bytes("NAME.DAT"), name_file(left)) << c.what;
+            } else {
+                EXPECT_FALSE(QFile::exists(f.qfile("NAME.DAT"))) << c.what;
+            }
+            for (int k = 0; k < 12; ++k) EXPECT_EQ(box_names(f.window->name_box(k)), left) << c.what << k;
+        });
+    }
+}
+
+TEST(SettingsDialog, ANameWiderThanTheListIsCutAtItsRightEdge) {
+    // Cut at the edge, an item looks the same as any longer item it begins;
+    // shortened with an ellipsis, each would show its own end.
+    Fixture f;
+    f.with_dialog([&](SettingsDialog& d) {
+        page(d, 3);
+        type_and_register(d, "一二三四五六七八九十百千");
+        type_and_register(d, "一");
+        QListWidget* l = d.list1();
+        l->addItem(" 1 一二三四五六七八九十百千万億");
+        QApplication::processEvents();
+        EXPECT_FALSE(l->horizontalScrollBar()->isVisible());
+        EXPECT_EQ(l->viewport()->width(), l->width() - 2 * l->frameWidth());
+        const auto row = [&](int i) {
+            const QRect r = l->visualItemRect(l->item(i)).intersected(l->viewport()->rect());
+            return l->viewport()->grab(r).toImage();
+        };
+        EXPECT_EQ(row(0), row(2));
+        EXPECT_NE(row(0), row(1));
+        EXPECT_EQ(row(0).width(), l->viewport()->width());
     });
 }
 
