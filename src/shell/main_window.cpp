@@ -72,7 +72,7 @@ private:
 } // namespace
 
 MainWindow::MainWindow(int mode, const QString& folder, QWidget* parent)
-    : QMainWindow(parent), folder_(folder) {
+    : QMainWindow(parent), folder_(folder), help_(new HelpCommand(this, folder)) {
     game_ = std::make_unique<Game>(timers_, random_, sound_, canvas_, *this);
     Game& g = *game_;
     g.files = DataFiles(folder.toStdString());
@@ -336,7 +336,7 @@ void MainWindow::open_about() {
     ver.exec();
 }
 
-void MainWindow::open_help() { show_help(this, folder_, help_opener_); }
+void MainWindow::open_help() { help_->run(); }
 
 void MainWindow::run_settings_dialog() {
     SettingsDialog setetc(*game_, [this] { fill_name_lists(); }, this);

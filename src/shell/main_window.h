@@ -44,7 +44,7 @@ public:
     void open_history();   // the data command, also the betting window's DATA
     void open_about();
     void open_help();
-    void set_help_opener(HelpOpener open) { help_opener_ = std::move(open); }
+    HelpCommand& help_command() { return *help_; }
 
     // The settings dialog, modal over this window. The board is left as it is.
     void run_settings_dialog();
@@ -89,7 +89,7 @@ private:
     QPoint home_;          // where the window stood before a shake began
     QPoint moved_twips_;   // how far it has been moved from there
     QString folder_;
-    HelpOpener help_opener_ = open_with_desktop;
+    HelpCommand* help_ = nullptr;
     int busy_ = 0;
     bool unloading_ = false;
 };

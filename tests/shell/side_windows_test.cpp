@@ -8,7 +8,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QElapsedTimer>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
@@ -45,7 +47,8 @@ SettingsRec settings_for(int players, int hap_level = 3) {
 // Runs check on the modal window that open brings up, while its own event
 // loop runs, then closes it; open may bring it up at once or from the event
 // loop (menu commands run once the menu has closed). Returns whether one came.
-bool with_modal(const std::function<void()>& open, const std::function<void(QWidget*)>& check) {
+bool with_modal(const std::function<void()>& open, const std::function<void(QWidget*)>& check,
+                int wait_ms = 300) {
     bool seen = false;
     QTimer poll;
     poll.setInterval(5);
@@ -58,9 +61,28 @@ bool with_modal(const std::function<void()>& open, const std::function<void(QWid
     });
     poll.start();
     open();
-    for (int waited = 0; !seen && waited < 300; waited += 10) QTest::qWait(10);
+    for (int waited = 0; !seen && waited < wait_ms; waited += 10) QTest::qWait(10);
     return seen;
 }
+
+// A stand-in for the desktop's MIME defaults tool, first on the search path
+// while it lives. Each run appends its arguments to a log, then runs body.
+struct FakeXdgMime {
+    explicit FakeXdgMime(const std::string& body) : path_(qgetenv("PATH")) {
+        std::ofstream(dir.file("xdg-mime")) << "#!/bin/sh\necho \"$@\" >> " << dir.file("runs") << "\n" << body << "\n";
+        std::filesystem::permissions(dir.file("xdg-mime"), std::filesystem::perms::owner_all);
+        qputenv("PATH", QByteArray::fromStdString(dir.path) + ":" + path_);
+    }
+    ~FakeXdgMime() { qputenv("PATH", path_); }
+    QStringList runs() const {
+        std::ifstream in(dir.file("runs"));
+        QStringList lines;
+        for (std::string line; std::getline(in, line);) lines << QString::fromStdString(line);
+        return lines;
+    }
+    dmtest::TempFolder dir;
+    QByteArray path_;
+};
 
 // A key as the keyboard delivers it: to the window's focus widget.
 void press(QWidget* w, int key) {
@@ -204,6 +226,7 @@ TEST(Help, ThePresentFileGoesToTheDesktopOpenerElseAMessageSaysItIsMissing) {
         {"missing", false, false, true, true},
         {"a folder of that name", false, true, true, true},
     };
+    const FakeXdgMime desktop("echo viewer.desktop");
     for (const Case& c : cases) {
         dmtest::TempFolder f;
         if (c.file) std::ofstream(f.file("VORKANE.HLP")) << "help";
@@ -211,8 +234,9 @@ TEST(Help, ThePresentFileGoesToTheDesktopOpenerElseAMessageSaysItIsMissing) {
         QWidget main;
         std::vector<QUrl> opened;
         auto opener = [&](const QUrl& u) { opened.push_back(u); return c.opens; };
+        HelpCommand help(&main, QString::fromStdString(f.path), opener);
         QString text;
-        const bool message = with_modal([&] { show_help(&main, QString::fromStdString(f.path), opener); },
+        const bool message = with_modal([&] { help.run(); },
                                         [&](QWidget* m) {
                                             auto* box = qobject_cast<QMessageBox*>(m);
                                             ASSERT_NE(box, nullptr);
@@ -221,6 +245,7 @@ TEST(Help, ThePresentFileGoesToTheDesktopOpenerElseAMessageSaysItIsMissing) {
                                             EXPECT_TRUE(box->isVisible());
                                             text = box->text();
                                         });
+        EXPECT_TRUE(wait_for([&] { return !help.waiting(); }, 5000)) << c.what;
         EXPECT_EQ(message, c.message) << c.what;
         if (c.message) {
             EXPECT_EQ(text, QString("ヘルプファイル VORKANE.HLP が見つかりません。")) << c.what;
@@ -265,23 +290,121 @@ TEST(MainWindowCommands, MenusInOrderWithAccessKeysAndSeparators) {
     }
 }
 
-TEST(Help, AFileTypeWithoutAViewerOnTheDesktopIsNotHandedOn) {
-    // A stand-in for the desktop's MIME defaults on the search path.
+TEST(Help, TheDesktopIsAskedForAViewerWithoutWaitingForItsAnswer) {
     dmtest::TempFolder f;
     std::ofstream(f.file("VORKANE.HLP")) << "help";
-    const QByteArray path = qgetenv("PATH");
-    const auto tool = [&](const char* answer) {
-        std::ofstream(f.file("xdg-mime")) << "#!/bin/sh\n" << answer << "\n";
-        std::filesystem::permissions(f.file("xdg-mime"), std::filesystem::perms::owner_all);
+    const QString file = QString::fromStdString(f.file("VORKANE.HLP"));
+    struct Case { const char* what; const char* tool; bool viewer; int at_least_ms; };
+    const Case cases[] = {
+        {"names none", "exit 0", false, 0},
+        {"names one", "echo viewer.desktop", true, 0},
+        {"answers late", "sleep 0.5; echo viewer.desktop", true, 500},
+        {"never answers: the opener's word stands", "exec sleep 30", true, kViewerWaitMs},
+        {"no tool to ask", nullptr, true, 0},
     };
-    qputenv("PATH", QByteArray::fromStdString(f.path) + ":" + path);
-    tool("exit 0");
-    EXPECT_FALSE(desktop_has_viewer(QString::fromStdString(f.file("VORKANE.HLP"))));
-    tool("echo viewer.desktop");
-    EXPECT_TRUE(desktop_has_viewer(QString::fromStdString(f.file("VORKANE.HLP"))));
-    qputenv("PATH", QByteArray::fromStdString(f.path + "/none"));   // no tool to ask
-    EXPECT_TRUE(desktop_has_viewer(QString::fromStdString(f.file("VORKANE.HLP"))));
-    qputenv("PATH", path);
+    for (const Case& c : cases) {
+        std::unique_ptr<FakeXdgMime> tool;
+        const QByteArray path = qgetenv("PATH");
+        if (c.tool) tool = std::make_unique<FakeXdgMime>(c.tool);
+        else qputenv("PATH", QByteArray::fromStdString(f.path + "/none"));
+        QObject owner;
+        int answers = 0;
+        bool viewer = false;
+        QElapsedTimer clock;
+        clock.start();
+        new ViewerQuestion(file, &owner, [&](bool yes) { ++answers, viewer = yes; });
+        EXPECT_LT(clock.elapsed(), 200) << c.what << ": it waited";
+        EXPECT_EQ(answers, 0) << c.what;
+        EXPECT_TRUE(wait_for([&] { return answers > 0; }, kViewerWaitMs + 2000)) << c.what;
+        EXPECT_GE(clock.elapsed(), c.at_least_ms) << c.what;
+        EXPECT_LT(clock.elapsed(), c.at_least_ms + 1500) << c.what;
+        EXPECT_EQ(viewer, c.viewer) << c.what;
+        QTest::qWait(50);
+        EXPECT_EQ(answers, 1) << c.what;
+        if (tool) {
+            // The file's type goes to the tool as one argument, no shell between.
+            EXPECT_EQ(tool->runs(), QStringList({"query default " + QMimeDatabase().mimeTypeForFile(file).name()}))
+                << c.what;
+        }
+        qputenv("PATH", path);
+    }
+}
+
+TEST(Help, TheBoardGoesOnWhileTheDesktopIsAskedAndTheViewerOrTheMessageFollows) {
+    struct Case { const char* what; const char* tool; bool message; };
+    const Case cases[] = {
+        {"no viewer", "sleep 0.7", true},
+        {"a viewer", "sleep 0.7; echo viewer.desktop", false},
+    };
+    for (const Case& c : cases) {
+        RunningDraw d;
+        std::ofstream(d.file("VORKANE.HLP")) << "help";
+        const FakeXdgMime desktop(c.tool);
+        std::vector<QUrl> opened;
+        d.w->help_command().set_opener([&](const QUrl& u) {
+            opened.push_back(u);
+            return true;
+        });
+        HelpCommand& help = d.w->help_command();
+        QElapsedTimer clock;
+        clock.start();
+        QString text;
+        const bool message = with_modal(
+            [&] {
+                d.action("setu")->trigger();
+                ASSERT_TRUE(wait_for([&] { return help.waiting(); }, 1000)) << c.what;
+                EXPECT_LT(clock.elapsed(), 300) << c.what << ": the command waited";
+                // The same command again while the answer is awaited asks nobody else.
+                d.action("setu")->trigger();
+                d.w->open_help();
+                d.expect_dragons_move();
+                EXPECT_TRUE(help.waiting()) << c.what << ": answered before the board moved";
+            },
+            [&](QWidget* m) {
+                auto* box = qobject_cast<QMessageBox*>(m);
+                ASSERT_NE(box, nullptr) << c.what;
+                EXPECT_EQ(box->parentWidget(), d.w.get());
+                text = box->text();
+                d.expect_dragons_move();
+            },
+            3000);
+        EXPECT_GE(clock.elapsed(), 700) << c.what;
+        EXPECT_EQ(message, c.message) << c.what;
+        if (c.message) {
+            EXPECT_EQ(text, QString("ヘルプファイル VORKANE.HLP が見つかりません。"));
+        }
+        EXPECT_TRUE(wait_for([&] { return !help.waiting(); }, 2000)) << c.what;
+        EXPECT_EQ(opened.size(), c.message ? 0u : 1u) << c.what;
+        EXPECT_EQ(desktop.runs().size(), 1) << c.what;
+        // Nothing more comes of the dropped commands.
+        EXPECT_FALSE(with_modal([] {}, [](QWidget*) {}, 1000)) << c.what;
+        EXPECT_EQ(opened.size(), c.message ? 0u : 1u) << c.what;
+    }
+}
+
+TEST(Help, AMainWindowClosedOrGoneWhileTheDesktopIsAskedGetsNoAnswer) {
+    for (bool destroyed : {false, true}) {
+        dmtest::TempFolder f;
+        DataFiles(f.path).write_settings(settings_for(2, 0));
+        std::ofstream(f.file("VORKANE.HLP")) << "help";
+        const FakeXdgMime desktop("sleep 0.5; echo viewer.desktop");
+        auto w = std::make_unique<MainWindow>(0, QString::fromStdString(f.path));
+        w->show();
+        int opened = 0;
+        w->help_command().set_opener([&](const QUrl&) { return ++opened, true; });
+        w->open_help();
+        ASSERT_TRUE(w->help_command().waiting());
+        QTest::qWait(50);
+        if (destroyed) {
+            w.reset();
+        } else {
+            w->close();
+            EXPECT_FALSE(w->help_command().waiting());
+        }
+        EXPECT_FALSE(with_modal([] {}, [](QWidget*) {}, 1500)) << destroyed;
+        EXPECT_EQ(opened, 0) << destroyed;
+        EXPECT_EQ(desktop.runs().size(), 1) << destroyed;
+    }
 }
 
 TEST(MainWindowCommands, DataAboutAndHelpLeaveARunningDrawGoing) {
@@ -289,7 +412,8 @@ TEST(MainWindowCommands, DataAboutAndHelpLeaveARunningDrawGoing) {
     k.hit_count(1, 2) = 1;
     k.hit_count(2, 2) = 3;
     RunningDraw d(k);
-    d.w->set_help_opener([](const QUrl&) { return false; });
+    const FakeXdgMime desktop("echo viewer.desktop");
+    d.w->help_command().set_opener([](const QUrl&) { return false; });
     for (const char* name : {"m_data", "gover", "setu"}) {
         const bool opened = with_modal([&] { d.action(name)->trigger(); }, [&](QWidget* m) {
             if (QString(name) == "m_data") {
