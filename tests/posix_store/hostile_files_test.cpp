@@ -18,7 +18,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "data/records.h"
+#include "posix_store/data_files.h"
 #include "support/fakes.h"
 #include "support/temp_folder.h"
 
