@@ -11,15 +11,22 @@
 
 namespace dm {
 
-Bytes read_file(const std::string& path, std::size_t max) noexcept {
+Bytes read_file(const std::string& path, std::size_t max, bool* unreadable) noexcept {
+    if (unreadable) *unreadable = false;
+    auto fail = [unreadable] {
+        if (unreadable) *unreadable = true;
+    };
     try {
         struct stat st;
         if (::stat(path.c_str(), &st) != 0) {
             // Only a free name is created: O_EXCL neither follows nor replaces a
-            // dangling link.
+            // dangling link. A name that stat cannot see (a folder on the way
+            // that may not be searched) may well be a file.
             if (errno == ENOENT) {
                 int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
                 if (fd >= 0) ::close(fd);
+            } else {
+                fail();
             }
             return {};
         }
@@ -27,14 +34,22 @@ Bytes read_file(const std::string& path, std::size_t max) noexcept {
         // Non-blocking, so that a FIFO put in its place after the check cannot
         // make the open wait; fstat then checks what was opened.
         int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        if (fd < 0) return {};
+        if (fd < 0) {
+            fail();
+            return {};
+        }
         Bytes buf(max);
         std::size_t got = 0;
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        if (::fstat(fd, &st) != 0) {
+            fail();
+        } else if (S_ISREG(st.st_mode)) {
             while (got < max) {
                 ssize_t n = ::read(fd, buf.data() + got, max - got);
                 if (n < 0 && errno == EINTR) continue;
-                if (n < 0) got = 0;   // a file that fails to read is a missing one
+                if (n < 0) {
+                    fail();
+                    got = 0;
+                }
                 if (n <= 0) break;
                 got += static_cast<std::size_t>(n);
             }
@@ -44,6 +59,7 @@ Bytes read_file(const std::string& path, std::size_t max) noexcept {
         // that runs past the end.
         return Bytes(buf.begin(), buf.begin() + static_cast<std::ptrdiff_t>(got));
     } catch (...) {
+        fail();
         return {};
     }
 }
@@ -63,6 +79,10 @@ bool write_file_atomic(const std::string& path, const Bytes& bytes) noexcept {
             } else if (!S_ISREG(st.st_mode)) {
                 return false;   // a folder, FIFO, device or socket stays as it is
             }
+            // A file this program may not read is not its to replace.
+            int rfd = ::open(target.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+            if (rfd < 0) return false;
+            ::close(rfd);
         } else if (errno != ENOENT) {
             return false;
         }
@@ -108,22 +128,27 @@ std::string DataFiles::path(const char* name) const {
     return folder_.empty() ? std::string(name) : folder_ + "/" + name;
 }
 
+Bytes DataFiles::read(Which file, const char* name, std::size_t max) {
+    bool unreadable = false;
+    Bytes b = read_file(path(name), max, &unreadable);
+    // Once unreadable, for the rest of the run: the record in memory did not
+    // start from the file's bytes, whatever a later read finds.
+    if (unreadable) unreadable_[file] = true;
+    return b;
+}
+
+bool DataFiles::write(Which file, const char* name, const Bytes& bytes) {
+    return !unreadable_[file] && write_file_atomic(path(name), bytes);
+}
+
 SettingsRec DataFiles::read_settings(bool* is_new) {
-    return settings_as_read(read_file(path("USER.DAT"), SettingsRec::kBytes), is_new);
+    return settings_as_read(read(user_dat, "USER.DAT", SettingsRec::kBytes), is_new);
 }
+NameRec DataFiles::read_names() { return names_as_read(read(name_dat, "NAME.DAT", NameRec::kBytes)); }
+KakoRec DataFiles::read_kako() { return kako_from(read(kako_dat, "KAKO.DAT", KakoRec::kBytes)); }
 
-NameRec DataFiles::read_names() { return names_as_read(read_file(path("NAME.DAT"), NameRec::kBytes)); }
-
-KakoRec DataFiles::read_kako() { return kako_from(read_file(path("KAKO.DAT"), KakoRec::kBytes)); }
-
-bool DataFiles::write_settings(const SettingsRec& s) {
-    return write_file_atomic(path("USER.DAT"), to_bytes(s));
-}
-bool DataFiles::write_names(const NameRec& n) {
-    return write_file_atomic(path("NAME.DAT"), to_bytes(n));
-}
-bool DataFiles::write_kako(const KakoRec& k) {
-    return write_file_atomic(path("KAKO.DAT"), to_bytes(k));
-}
+bool DataFiles::write_settings(const SettingsRec& s) { return write(user_dat, "USER.DAT", to_bytes(s)); }
+bool DataFiles::write_names(const NameRec& n) { return write(name_dat, "NAME.DAT", to_bytes(n)); }
+bool DataFiles::write_kako(const KakoRec& k) { return write(kako_dat, "KAKO.DAT", to_bytes(k)); }
 
 } // namespace dm
