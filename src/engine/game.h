@@ -41,6 +41,24 @@ protected:
     ~Happenings() = default;
 };
 
+// The game's own names, in plain words:
+//   haphap      the slot timer: draws the next happening and spins its reel
+//   kai_move    the dragon timer: one dragon turn a tick, then the result stages
+//   tim_ber     the gauge timer: moves the gauge bar after each step, flashes a fire burst
+//   hap_move    the happening timer: one step of the happening a tick
+//   syoki_g     lays the board out and resets it for a new draw
+//   mokai       paints the current player's dragon in its cell
+//   gauge       the happening gauge, 0 to 128 in the race; in the result stages
+//               the sweep column (9 to 16); at the hand-over, for a moment, cur_p
+//   gauge_sign  the direction of the last gauge change (1, 0 or -1); in the
+//               lucky draw's result stages the drawn player
+//   wk_p, wk_n, wk_s, wk_o
+//               work variables that each timer uses in its own way: the slot's
+//               reel (symbol scrolling in, symbols passed, stop symbol, rows
+//               still hidden); wk_p as the gauge timer's flash count and the race
+//               tick's "a dragon stands on column 15"; in the happenings, columns,
+//               counters and saved players, and wk_o the summoner's count and
+//               the finish flags
 class Game {
 public:
     Game(TimerBank& timers, Random& random, Sound& sound, Canvas& canvas, Shell& shell,
