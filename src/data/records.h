@@ -71,35 +71,23 @@ SettingsRec settings_from(const Bytes&);
 NameRec names_from(const Bytes&);
 KakoRec kako_from(const Bytes&);
 
-// The files, in one folder.
-class DataFiles {
+// A settings record as the program reads it: fewer bytes than a whole record
+// make a new record (is_new is set then); players outside 2 to 12 become 5.
+SettingsRec settings_as_read(const Bytes&, bool* is_new = nullptr);
+// A name register as the program reads it: name_count is kept within 0 to 30.
+NameRec names_as_read(const Bytes&);
+
+// The three files as the game reads and writes them. A file that cannot be
+// read comes back as a missing record; a write returns false when it failed.
+class RecordFiles {
 public:
-    explicit DataFiles(std::string folder = ".");
-
-    // A missing or short USER.DAT is a new record; players outside 2 to 12 become 5.
-    // Sets is_new when the file held no whole record.
-    SettingsRec read_settings(bool* is_new = nullptr) const;
-    NameRec read_names() const;     // name_count is kept within 0 to 30
-    KakoRec read_kako() const;
-
-    bool write_settings(const SettingsRec&) const;
-    bool write_names(const NameRec&) const;
-    bool write_kako(const KakoRec&) const;
-
-    std::string path(const char* name) const;
-
-private:
-    std::string folder_;
+    virtual ~RecordFiles() = default;
+    virtual SettingsRec read_settings(bool* is_new = nullptr) = 0;
+    virtual NameRec read_names() = 0;
+    virtual KakoRec read_kako() = 0;
+    virtual bool write_settings(const SettingsRec&) = 0;
+    virtual bool write_names(const NameRec&) = 0;
+    virtual bool write_kako(const KakoRec&) = 0;
 };
-
-// Reads at most max bytes of a record file. Only a regular file (or a link to
-// one) is read; anything else in its place reads as no bytes and is left as it
-// is. A missing file is created empty. Never blocks, never throws.
-Bytes read_file(const std::string& path, std::size_t max) noexcept;
-// Writes through a temporary file beside the file (through a link, beside its
-// target) and a rename, then syncs the folder, so a failed write or a crash
-// leaves the old file whole. Replaces only a regular file or nothing. Returns
-// false on failure.
-bool write_file_atomic(const std::string& path, const Bytes& bytes) noexcept;
 
 } // namespace dm

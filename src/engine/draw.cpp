@@ -1,13 +1,13 @@
 // The draw engine: the board click, the dragon timer's race tick and the
 // result stages, from the start click to the saved statistics.
 #include "engine/game.h"
-#include "happenings/machine.h"
 
 namespace dm {
 
-Game::Game(TimerBank& timers, Random& random, Sound& sound, Canvas& canvas, Shell& shell)
-    : timers_(timers), random_(random), sound_(sound), canvas_(canvas), shell_(shell),
-      steps_(step_index()) {
+Game::Game(TimerBank& timers, Random& random, Sound& sound, Canvas& canvas, Shell& shell,
+           RecordFiles& files, Happenings& happenings)
+    : files(files), timers_(timers), random_(random), sound_(sound), canvas_(canvas), shell_(shell),
+      happenings_(happenings) {
     timers_.set_interval(haphap, 10);
     timers_.set_interval(tim_ber, 1);
     timers_.set_interval(hap_move, 100);
@@ -17,9 +17,9 @@ Game::Game(TimerBank& timers, Random& random, Sound& sound, Canvas& canvas, Shel
 
 void Game::tick(TimerId t) {
     switch (t) {
-    case haphap: slot_tick(); break;
+    case haphap: happenings_.slot_tick(*this); break;
     case tim_ber: ber_tick(); break;
-    case hap_move: hap_tick(); break;
+    case hap_move: happenings_.hap_tick(*this); break;
     case kai_move: kai_tick(); break;
     }
 }
@@ -236,7 +236,7 @@ void Game::hand_over() {
     cur_p = gauge;
     gauge = 0;
     wk_p = wk_n = wk_s = wk_o = 0;
-    hap_step = restart_step(hap_step);
+    hap_step = happenings_.restart_step(hap_step);
     enable_only(kai_move, hap_move);
     fill_w = 1;
     shell_.set_fill_width(fill_w);

@@ -1,18 +1,20 @@
 // The game state and the board: the draw engine, the gauge timer, the slot and
 // the happening machine all work on this one instance, as the board timers of
-// the main window hand control to each other.
+// the main window hand control to each other. The slot and the happenings are
+// a library above this one; the game reaches them through what it is given.
 #pragma once
 
 #include <array>
 #include <string>
 
+#include "data/number_text.h"
 #include "data/records.h"
 #include "engine/core.h"
 #include "engine/sprites.h"
 
 namespace dm {
 
-struct StepDef;
+class Game;
 
 // Draw stages.
 enum DrawStage : int {
@@ -23,22 +25,50 @@ enum DrawStage : int {
 // A column kept on the board, 1 to 15.
 constexpr int clamp_column(int c) { return c > kColumns ? kColumns : c < 1 ? 1 : c; }
 
-// A number as the windows show it: one leading blank when not negative (" 5").
-std::u16string number_text(int n);
-
 constexpr int step_end = 1000;      // the end step of every happening
 constexpr int fin_burnt = 1941;     // finish flags left in wk_o
 constexpr int fin_past = 1942;
 
+// What the slot timer and the happening timer run, and where a hand-over to
+// the happening timer starts the drawn happening.
+class Happenings {
+public:
+    virtual void slot_tick(Game&) = 0;
+    virtual void hap_tick(Game&) = 0;
+    virtual int restart_step(int s) const = 0;
+
+protected:
+    ~Happenings() = default;
+};
+
+// The game's own names, in plain words:
+//   haphap      the slot timer: draws the next happening and spins its reel
+//   kai_move    the dragon timer: one dragon turn a tick, then the result stages
+//   tim_ber     the gauge timer: moves the gauge bar after each step, flashes a fire burst
+//   hap_move    the happening timer: one step of the happening a tick
+//   syoki_g     lays the board out and resets it for a new draw
+//   mokai       paints the current player's dragon in its cell
+//   gauge       the happening gauge, 0 to 128 in the race; in the result stages
+//               the sweep column (9 to 16); at the hand-over, for a moment, cur_p
+//   gauge_sign  the direction of the last gauge change (1, 0 or -1); in the
+//               lucky draw's result stages the drawn player
+//   wk_p, wk_n, wk_s, wk_o
+//               work variables that each timer uses in its own way: the slot's
+//               reel (symbol scrolling in, symbols passed, stop symbol, rows
+//               still hidden); wk_p as the gauge timer's flash count and the race
+//               tick's "a dragon stands on column 15"; in the happenings, columns,
+//               counters and saved players, and wk_o the summoner's count and
+//               the finish flags
 class Game {
 public:
-    Game(TimerBank& timers, Random& random, Sound& sound, Canvas& canvas, Shell& shell);
+    Game(TimerBank& timers, Random& random, Sound& sound, Canvas& canvas, Shell& shell,
+         RecordFiles& files, Happenings& happenings);
 
     // Records.
     SettingsRec settings = SettingsRec::fresh();
     NameRec names;
     KakoRec kako;
-    DataFiles files;
+    RecordFiles& files;
 
     // Draw variables.
     std::array<int, 13> kai_pos{};    // dragon column per player (index 0 unused)
@@ -95,37 +125,29 @@ public:
     void m_mor();
     void k_wait(int ttt);
     void stop_timers();               // all four board timers off
+    void enable_only(TimerId from, TimerId to);
 
     // Timer events.
     void tick(TimerId t);
     void kai_tick();
     void ber_tick();
-    void slot_tick();
-    void hap_tick();
 
-    // Happening helpers, shared by the scripts.
+    // Helpers the happenings share.
     int rnd(int n) { return random_.below(n); }   // 0 to n - 1, no reseed
     int& pos() { return kai_pos[cur_p]; }          // the current dragon's column
     void erase(int c, int r) { put_g(c, r, spr_empty); }
     void hap_wait(int ms) { timers_.set_interval(hap_move, ms); }
     void move_window_by(int right, int down) { shell_.move_window_by(right, down); }
-    void hap_intro(int s);
-    void sum_intro(int s);
-    void other_player();
-    void shot_launch(int h, int ms);
-    void shot_hit(int m, int b, int ms, int k);
-    void shot_pass(int m, int b, int ms, int k);
-    void shot_flyby(int m, int n);
-    void shot_blast(int n);
 
     TimerBank& timers() { return timers_; }
+    Random& random() { return random_; }
+    Canvas& canvas() { return canvas_; }
 
 private:
     void race_tick();
     bool drawable() const;
     void hand_over();
     void fill_step();
-    void enable_only(TimerId from, TimerId to);
     void saved(bool ok, DataFile f);
 
     TimerBank& timers_;
@@ -133,7 +155,7 @@ private:
     Sound& sound_;
     Canvas& canvas_;
     Shell& shell_;
-    const StepDef* const* steps_;     // step number -> step, from the script registry
+    Happenings& happenings_;
     std::array<bool, 3> unsaved_told_{};
 };
 

@@ -3,13 +3,6 @@
 
 namespace dm {
 
-std::u16string number_text(int n) {
-    std::u16string s = n >= 0 ? u" " : u"-";
-    std::string digits = std::to_string(n < 0 ? -static_cast<long>(n) : n);
-    for (char c : digits) s += static_cast<char16_t>(c);
-    return s;
-}
-
 bool Game::load_files() {
     const i16 chosen = settings.mode;
     bool is_new = false;

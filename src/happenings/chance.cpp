@@ -17,7 +17,7 @@ constexpr int egg_move[8] = {-5, -4, -3, -2, 2, 3, 4, 5};
 
 const StepTable chance_steps = {
     // hap_miracle_egg
-    {32, [](Game& g) { g.hap_intro(spr_egg); g.hap_step = 33; g.hap_wait(300); }},
+    {32, [](Game& g) { hap_intro(g, spr_egg); g.hap_step = 33; g.hap_wait(300); }},
     {33, [](Game& g) { g.puth_g(g.cur_p, spr_egg_cracked); g.hap_step = 34; }},
     {34, [](Game& g) {
         g.wk_p = g.pos();
@@ -65,7 +65,7 @@ const StepTable chance_steps = {
     }},
 
     // hap_vampire: the bat columns are counted in the gauge, which stays at 15
-    {55, [](Game& g) { g.hap_intro(spr_vampire); g.wavgo("02", 1); g.hap_step = 56; g.hap_wait(300); }},
+    {55, [](Game& g) { hap_intro(g, spr_vampire); g.wavgo("02", 1); g.hap_step = 56; g.hap_wait(300); }},
     {56, [](Game& g) { g.puth_g(g.cur_p, spr_vampire_cape); g.hap_step = 57; g.hap_wait(100); }},
     {57, [](Game& g) {
         g.put_g(8, g.cur_p, spr_bat);

@@ -22,7 +22,7 @@ bool death_touches(const Game& g) { return g.kai_pos[g.wk_n] == g.wk_p; }
 
 const StepTable freezing_steps = {
     // hap_medusa
-    {100, [](Game& g) { g.hap_intro(spr_medusa); g.hap_step = 101; g.hap_wait(500); }},
+    {100, [](Game& g) { hap_intro(g, spr_medusa); g.hap_step = 101; g.hap_wait(500); }},
     {101, [](Game& g) { g.puth_g(g.cur_p, spr_medusa_gaze); g.hap_step = 102; g.hap_wait(200); }},
     {102, [](Game& g) {
         g.hap_step = step_end;
@@ -81,7 +81,7 @@ const StepTable freezing_steps = {
     }},
 
     // hap_darkness: mokai paints shadows while dark_cnt runs
-    {135, [](Game& g) { g.hap_intro(spr_keeper); g.hap_step = 136; g.hap_wait(700); }},
+    {135, [](Game& g) { hap_intro(g, spr_keeper); g.hap_step = 136; g.hap_wait(700); }},
     {136, [](Game& g) {
         g.puth_g(g.cur_p, spr_keeper_dark);
         g.wavgo("02", 1);
@@ -97,7 +97,7 @@ const StepTable freezing_steps = {
 
     // hap_reaper: Death at (wk_p, wk_n) walks left, up or down from column 14
     {93, [](Game& g) {
-        g.hap_intro(spr_death);
+        hap_intro(g, spr_death);
         g.wk_p = kColumns - 1;
         g.wk_n = g.cur_p;
         g.hap_step = 94;

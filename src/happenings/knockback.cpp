@@ -163,7 +163,7 @@ const StepTable knockback_steps = {
 
     // hap_wizard: the beam grows from column 15 to the dragon, then drags it
     // back (63) or, one time in five, carries it forward (64)
-    {60, [](Game& g) { g.hap_intro(spr_wizard); g.hap_step = 61; g.hap_wait(300); }},
+    {60, [](Game& g) { hap_intro(g, spr_wizard); g.hap_step = 61; g.hap_wait(300); }},
     {61, [](Game& g) {
         g.puth_g(g.cur_p, spr_wizard_cast);
         g.wk_p = kColumns + 1;

@@ -31,97 +31,37 @@ int restart_step(int s) {
     return h ? h->first_step : s;
 }
 
-void Game::hap_tick() {
-    if (hap_step == step_end) {
-        timers_.set_enabled(hap_move, false);
-        if (wk_o < fin_burnt) {
-            hito(1);
-            timers_.set_enabled(haphap, true);
+void hap_tick(Game& g) {
+    TimerBank& timers = g.timers();
+    if (g.hap_step == step_end) {
+        timers.set_enabled(hap_move, false);
+        if (g.wk_o < fin_burnt) {
+            g.hito(1);
+            timers.set_enabled(haphap, true);
         } else {
-            if (wk_o == fin_past) hito(1);
-            timers_.set_enabled(kai_move, true);
+            if (g.wk_o == fin_past) g.hito(1);
+            timers.set_enabled(kai_move, true);
         }
         return;
     }
-    if (hap_step < 0 || hap_step >= step_end) return;
-    if (const StepDef* d = steps_[hap_step]) d->run(*this);
+    if (g.hap_step < 0 || g.hap_step >= step_end) return;
+    if (const StepDef* d = step_index()[g.hap_step]) d->run(g);
 }
 
-void Game::hap_intro(int s) {
-    hito(0);
-    puth_g(cur_p, s);
-}
+namespace {
+class Machine final : public Happenings {
+public:
+    // The tables are checked when the first game is built, not at its first happening.
+    Machine() { step_index(); }
+    void slot_tick(Game& g) override { dm::slot_tick(g); }
+    void hap_tick(Game& g) override { dm::hap_tick(g); }
+    int restart_step(int s) const override { return dm::restart_step(s); }
+};
+} // namespace
 
-void Game::sum_intro(int s) {
-    if (wk_o == 0) hito(0);
-    puth_g(cur_p, s);
-}
-
-void Game::other_player() {
-    do {
-        wk_p = 1 + rnd(players());
-    } while (wk_p == cur_p);
-}
-
-void Game::shot_launch(int h, int ms) {
-    hap_step = h + rnd(2);
-    if (pos() == kColumns) hap_step = h + 1;
-    if (pos() == 1) hap_step = h;
-    if (pos() == 0) hap_step = h + 2;
-    wk_n = 0;
-    wk_p = 16;
-    hap_wait(ms);
-}
-
-void Game::shot_hit(int m, int b, int ms, int k) {
-    erase(wk_p, cur_p);
-    wk_p -= 1;
-    put_g(wk_p, cur_p, m);
-    if (wk_p == pos() + 1) {
-        hap_step = b;
-        hap_wait(ms);
-        pos() -= k;
-        if (pos() < 1) pos() = 1;
-    }
-}
-
-void Game::shot_pass(int m, int b, int ms, int k) {
-    if (wk_p != pos()) erase(wk_p, cur_p);
-    wk_p -= 1;
-    if (wk_p != pos()) put_g(wk_p, cur_p, m);
-    if (wk_p == pos() - 1) {
-        hap_step = b;
-        hap_wait(ms);
-        pos() += k;
-        if (pos() > kColumns) pos() = kColumns;
-    }
-}
-
-void Game::shot_flyby(int m, int n) {
-    erase(wk_p, cur_p);
-    wk_p -= 1;
-    put_g(wk_p, cur_p, m);
-    if (wk_p == 0) {
-        hap_step = n;
-        erase(0, cur_p);
-    }
-}
-
-void Game::shot_blast(int n) {
-    hap_wait(150);
-    if (wk_n == 1) {
-        erase(wk_p + 1, cur_p);
-        erase(wk_p - 1, cur_p);
-        mokai();
-        wavgo("04", 1);
-    }
-    if (wk_n == 3) {
-        erase(wk_p, cur_p);
-        hap_step = n;
-        return;
-    }
-    put_g(wk_p, cur_p, 96 + wk_n);
-    wk_n += 1;
+Happenings& happening_machine() {
+    static Machine machine;
+    return machine;
 }
 
 } // namespace dm

@@ -1,6 +1,7 @@
 // The happening machine: the happening timer runs the one step that hap_step
 // names, one step per tick. Each family of happenings lists its steps in a
 // table of its own (one file per family); the registry collects the tables.
+// The slot timer draws the next happening.
 #pragma once
 
 #include <vector>
@@ -8,6 +9,7 @@
 namespace dm {
 
 class Game;
+class Happenings;
 
 struct StepDef {
     int step;
@@ -30,5 +32,14 @@ int restart_step(int s);
 
 // The script families (scripts.cpp lists them).
 std::vector<const StepTable*> script_families();
+
+// One tick of the happening timer: the step hap_step names, or at the end
+// step the hand-back to the slot or the dragons.
+void hap_tick(Game& g);
+// One tick of the slot timer: the draw of the next happening and its reel.
+void slot_tick(Game& g);
+
+// The slot and the happenings as the game runs them.
+Happenings& happening_machine();
 
 } // namespace dm

@@ -13,28 +13,28 @@ constexpr int spr_statue = 152, spr_statue_fire = 153;
 
 const StepTable missile_steps = {
     // hap_babylon
-    {0, [](Game& g) { g.hap_intro(spr_warrior); g.hap_step = 1; g.hap_wait(300); }},
+    {0, [](Game& g) { hap_intro(g, spr_warrior); g.hap_step = 1; g.hap_wait(300); }},
     {1, [](Game& g) {
         g.puth_g(g.cur_p, spr_warrior_fire);
-        g.shot_launch(2, 100);
+        shot_launch(g, 2, 100);
         g.wavgo("07", 1);
     }},
-    {2, [](Game& g) { g.shot_hit(spr_missile, 5, 50, 2); }},
-    {3, [](Game& g) { g.shot_pass(spr_missile, 5, 50, 2); }},
-    {4, [](Game& g) { g.shot_flyby(spr_missile, step_end); }},
-    {5, [](Game& g) { g.shot_blast(step_end); }},
+    {2, [](Game& g) { shot_hit(g, spr_missile, 5, 50, 2); }},
+    {3, [](Game& g) { shot_pass(g, spr_missile, 5, 50, 2); }},
+    {4, [](Game& g) { shot_flyby(g, spr_missile, step_end); }},
+    {5, [](Game& g) { shot_blast(g, step_end); }},
 
     // hap_fire_spirit
-    {6, [](Game& g) { g.hap_intro(spr_spirit); g.hap_step = 7; g.hap_wait(300); }},
+    {6, [](Game& g) { hap_intro(g, spr_spirit); g.hap_step = 7; g.hap_wait(300); }},
     {7, [](Game& g) {
         g.puth_g(g.cur_p, spr_spirit_throw);
-        g.shot_launch(8, 100);
+        shot_launch(g, 8, 100);
         g.wavgo("02", 1);
     }},
-    {8, [](Game& g) { g.shot_hit(spr_skull_shot, 11, 50, 3); }},
-    {9, [](Game& g) { g.shot_pass(spr_skull_shot, 11, 50, 3); }},
-    {10, [](Game& g) { g.shot_flyby(spr_skull_shot, step_end); }},
-    {11, [](Game& g) { g.shot_blast(step_end); }},
+    {8, [](Game& g) { shot_hit(g, spr_skull_shot, 11, 50, 3); }},
+    {9, [](Game& g) { shot_pass(g, spr_skull_shot, 11, 50, 3); }},
+    {10, [](Game& g) { shot_flyby(g, spr_skull_shot, step_end); }},
+    {11, [](Game& g) { shot_blast(g, step_end); }},
 
     // hap_memnon_all: one missile at every player in turn
     {18, [](Game& g) {
@@ -51,14 +51,14 @@ const StepTable missile_steps = {
     {19, [](Game& g) { g.puth_g(g.cur_p, spr_statue); g.hap_step = 20; g.hap_wait(300); }},
     {20, [](Game& g) {
         g.puth_g(g.cur_p, spr_statue_fire);
-        g.shot_launch(21, 10);
+        shot_launch(g, 21, 10);
         g.wavgo("07", 1);
     }},
-    {21, [](Game& g) { g.shot_hit(spr_missile, 24, 40, 2); }},
-    {22, [](Game& g) { g.shot_pass(spr_missile, 24, 40, 2); }},
-    {23, [](Game& g) { g.shot_flyby(spr_missile, 18); }},
+    {21, [](Game& g) { shot_hit(g, spr_missile, 24, 40, 2); }},
+    {22, [](Game& g) { shot_pass(g, spr_missile, 24, 40, 2); }},
+    {23, [](Game& g) { shot_flyby(g, spr_missile, 18); }},
     {24, [](Game& g) {
-        g.shot_blast(18);
+        shot_blast(g, 18);
         if (g.hap_step == 18) g.hap_wait(1);
     }},
 
@@ -72,13 +72,13 @@ const StepTable missile_steps = {
     {26, [](Game& g) { g.puth_g(g.cur_p, spr_statue); g.hap_step = 27; g.hap_wait(150); }},
     {27, [](Game& g) {
         g.puth_g(g.cur_p, spr_statue_fire);
-        g.shot_launch(28, 10);
+        shot_launch(g, 28, 10);
         g.wavgo("07", 1);
     }},
-    {28, [](Game& g) { g.shot_hit(spr_missile, 31, 5, 2); }},
-    {29, [](Game& g) { g.shot_pass(spr_missile, 31, 5, 2); }},
-    {30, [](Game& g) { g.shot_flyby(spr_missile, 25); }},
-    {31, [](Game& g) { g.shot_blast(25); }},
+    {28, [](Game& g) { shot_hit(g, spr_missile, 31, 5, 2); }},
+    {29, [](Game& g) { shot_pass(g, spr_missile, 31, 5, 2); }},
+    {30, [](Game& g) { shot_flyby(g, spr_missile, 25); }},
+    {31, [](Game& g) { shot_blast(g, 25); }},
 };
 
 } // namespace dm

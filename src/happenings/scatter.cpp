@@ -46,7 +46,7 @@ void put_rotated(Game& g, int i, int colour) {
 
 const StepTable scatter_steps = {
     // hap_storm_demon
-    {66, [](Game& g) { g.sum_intro(spr_storm_demon); g.hap_step = 67; g.hap_wait(300); }},
+    {66, [](Game& g) { sum_intro(g, spr_storm_demon); g.hap_step = 67; g.hap_wait(300); }},
     {67, [](Game& g) { g.puth_g(g.cur_p, spr_storm_demon_blow); g.hap_step = 68; }},
     {68, [](Game& g) { tornado(g, 69); g.hap_wait(5); }},
     {69, [](Game& g) {
@@ -93,7 +93,7 @@ const StepTable scatter_steps = {
 
     // hap_earth_spirit: five shakes of the window, then each dragon slides one
     // row down in its old colour and the rows take their own colour one by one
-    {83, [](Game& g) { g.sum_intro(spr_earth_spirit); g.hap_step = 84; g.hap_wait(600); }},
+    {83, [](Game& g) { sum_intro(g, spr_earth_spirit); g.hap_step = 84; g.hap_wait(600); }},
     {84, [](Game& g) {
         g.puth_g(g.cur_p, spr_earth_spirit_stamp);
         g.wavgo("04", 1);

@@ -46,7 +46,7 @@ void put_at_dragon(Game& g, int i, int sprite) {
 const StepTable sweep_steps = {
     // hap_ra: light floods every row, then the rows go dark one by one from
     // the top and each board dragon shows again on a random column
-    {115, [](Game& g) { g.hap_intro(spr_pharaoh); g.hap_step = 116; g.hap_wait(500); }},
+    {115, [](Game& g) { hap_intro(g, spr_pharaoh); g.hap_step = 116; g.hap_wait(500); }},
     {116, [](Game& g) { cover_rows(g, spr_pharaoh_raise, strip_light, 117); }},
     {117, [](Game& g) {
         g.hap_wait(100);
@@ -58,7 +58,7 @@ const StepTable sweep_steps = {
     }},
 
     // hap_mirror: column c to 16 - c on every row at once
-    {118, [](Game& g) { g.sum_intro(spr_mirror); g.hap_step = 119; g.hap_wait(500); }},
+    {118, [](Game& g) { sum_intro(g, spr_mirror); g.hap_step = 119; g.hap_wait(500); }},
     {119, [](Game& g) { cover_rows(g, spr_mirror_glow, strip_mirror, 120); }},
     {120, [](Game& g) {
         for (int i = 1; i <= g.players(); ++i) {

@@ -23,7 +23,7 @@ void gate_open(Game& g, int first) {
     switch (g.hap_step - first) {
     case 0:
         g.hito(0);
-        g.other_player();
+        other_player(g);
         both_persons(g, spr_circle);
         g.wavgo("02", 1);
         g.hap_wait(300);
@@ -118,7 +118,7 @@ const StepTable two_player_steps = {
     // hap_transporter: both dragons slide out to the right, swap columns and
     // slide back in, the one bound further right starting further out so
     // that both land on the same tick
-    {89, [](Game& g) { g.hito(0); g.other_player(); g.hap_step = 90; g.hap_wait(1); }},
+    {89, [](Game& g) { g.hito(0); other_player(g); g.hap_step = 90; g.hap_wait(1); }},
     {90, [](Game& g) {
         g.wk_n += 1;
         machines(g);

@@ -1,6 +1,6 @@
 #include "settings/name_register.h"
 
-#include "engine/game.h"
+#include "data/number_text.h"
 
 namespace dm {
 

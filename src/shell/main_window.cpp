@@ -22,6 +22,7 @@
 #include "shell/settings_dialog.h"
 #include "shell/betting_window.h"
 #include "race/betting.h"
+#include "happenings/machine.h"
 
 namespace dm {
 
@@ -72,10 +73,9 @@ private:
 } // namespace
 
 MainWindow::MainWindow(int mode, const QString& folder, QWidget* parent)
-    : QMainWindow(parent), folder_(folder), help_(new HelpCommand(this, folder)) {
-    game_ = std::make_unique<Game>(timers_, random_, sound_, canvas_, *this);
+    : QMainWindow(parent), files_(folder.toStdString()), folder_(folder), help_(new HelpCommand(this, folder)) {
+    game_ = std::make_unique<Game>(timers_, random_, sound_, canvas_, *this, files_, happening_machine());
     Game& g = *game_;
-    g.files = DataFiles(folder.toStdString());
     setObjectName("Form1");
     setWindowIcon(QIcon(QPixmap::fromImage(art::icon(art::Icon::program))));
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);

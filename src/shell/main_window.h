@@ -16,6 +16,7 @@
 #include "shell/sound.h"
 #include "shell/timer_bank.h"
 #include "engine/random.h"
+#include "posix_store/data_files.h"
 
 class QAction;
 
@@ -76,6 +77,7 @@ private:
     QtTimerBank timers_;
     ClockRandom random_;
     QtSound sound_;
+    DataFiles files_;
     std::unique_ptr<Game> game_;
 
     PictureBox* kai_g_ = nullptr;

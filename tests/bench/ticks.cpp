@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "happenings/machine.h"
 #include "shell/fonts.h"
 #include "shell/main_window.h"
 
@@ -64,7 +65,7 @@ void BM_SlotTick(benchmark::State& state) {
         g.wk_o = 20;
         g.wk_n = 0;
         g.wk_p = 7;
-    }, [](Game& g) { g.slot_tick(); });
+    }, [](Game& g) { slot_tick(g); });
 }
 
 } // namespace

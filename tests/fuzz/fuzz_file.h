@@ -11,7 +11,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "data/records.h"
+#include "posix_store/data_files.h"
 
 namespace dmfuzz {
 

@@ -59,7 +59,7 @@ TEST(Slot, QuestionMarkHalfTheTimeAndAlwaysForTheHiddenTwo) {
                    Case{1, 1, sym_quest}, Case{55, 1, 3}, Case{65, 1, 3}}) {
         Rig r(5, 3, 1, 0);
         r.rnd.push({c.x, c.qdraw});
-        r.game.slot_tick();
+        slot_tick(r.game);
         EXPECT_EQ(r.game.wk_s, c.symbol) << c.x;
         EXPECT_EQ(r.game.hap_step, happening_at(c.x).first_step);
     }
@@ -68,12 +68,12 @@ TEST(Slot, QuestionMarkHalfTheTimeAndAlwaysForTheHiddenTwo) {
 TEST(Slot, TwoPlayersRedrawTheThreePlayerRows) {
     Rig r(2, 3, 1, 0);
     r.rnd.push({48, 180, 46, 270, 1});   // mummy, medusa, mummy, then babylon
-    r.game.slot_tick();
+    slot_tick(r.game);
     EXPECT_EQ(r.game.hap_step, 0);
     EXPECT_EQ(r.rnd.reseeds, 4);
     Rig three(3, 3, 1, 0);
     three.rnd.push({48, 1});
-    three.game.slot_tick();
+    slot_tick(three.game);
     EXPECT_EQ(three.game.hap_step, 103);
 }
 

@@ -20,6 +20,7 @@
 #include "shell/main_window.h"
 #include "shell/start_chooser.h"
 #include "data/records.h"
+#include "happenings/machine.h"
 #include "support/modal.h"
 #include "support/temp_folder.h"
 
@@ -206,7 +207,7 @@ TEST(MainWindowLayout, TheSlotBandReachesTheInnerEdgeOfTheBox) {
     g.wk_n = 0;
     g.wk_o = 2;
     g.wk_p = 4;
-    g.slot_tick();
+    slot_tick(g);
     const QImage& hmo = w.canvas().sheet(Sheet::hmo);
     // A band of 32 rows from 6 rows above symbol 4, cut by the box at its inner lower edge.
     for (int row = 0; row < slot.height(); ++row)
@@ -244,9 +245,9 @@ TEST(MainWindowLayout, TheEarthSpiritShakesTheWindowAndLeavesItWhereItStood) {
     g.hap_step = 85;   // the shake steps of the earth spirit, ticked by hand
     g.wk_p = 0;
     for (int shake = 1; shake <= 5; ++shake) {
-        g.hap_tick();
+        hap_tick(g);
         EXPECT_EQ(w.pos(), home + QPoint(7, 7)) << shake;   // 100 twips at 15 twips a pixel
-        g.hap_tick();
+        hap_tick(g);
         EXPECT_EQ(w.pos(), home) << shake;
     }
     EXPECT_EQ(g.hap_step, 87);
@@ -261,14 +262,14 @@ TEST(MainWindowLayout, AWindowMovedDuringAShakeShakesOnFromItsNewPlace) {
     Game& g = w.game();
     g.hap_step = 85;
     g.wk_p = 0;
-    g.hap_tick();                       // out by 100 twips
+    hap_tick(g);                       // out by 100 twips
     w.move(500, 400);                   // the user drags it while the draw is paused
     QApplication::processEvents();
-    g.hap_tick();                       // back by 100 twips from there
+    hap_tick(g);                       // back by 100 twips from there
     EXPECT_EQ(w.pos(), QPoint(493, 393));
-    g.hap_tick();
+    hap_tick(g);
     EXPECT_EQ(w.pos(), QPoint(500, 400));
-    g.hap_tick();
+    hap_tick(g);
     EXPECT_EQ(w.pos(), QPoint(493, 393));
 }
 

@@ -94,7 +94,6 @@ std::string Ledger::row_text(int row) const {
 }
 
 Rig::Rig(int players, int level, int speed, int mode) {
-    game.files = DataFiles(folder);
     game.settings = SettingsRec::fresh();
     game.settings.players = static_cast<i16>(players);
     game.settings.hap_level = static_cast<i16>(level);

@@ -14,6 +14,8 @@
 #include "engine/core.h"
 #include "engine/game.h"
 #include "engine/random.h"
+#include "happenings/machine.h"
+#include "posix_store/data_files.h"
 #include "support/temp_folder.h"
 
 namespace dmtest {
@@ -132,7 +134,8 @@ struct Rig {
     RecordingSound sound;
     Ledger ledger;
     FakeShell shell;
-    Game game{timers, rnd, sound, ledger, shell};
+    DataFiles files{folder};
+    Game game{timers, rnd, sound, ledger, shell, files, happening_machine()};
 };
 
 } // namespace dmtest

@@ -1,10 +1,12 @@
 // A fresh folder under /tmp for a test's data files, removed afterwards.
 #pragma once
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace dmtest {
@@ -12,7 +14,8 @@ namespace dmtest {
 struct TempFolder {
     TempFolder() {
         char t[] = "/tmp/dmtest.XXXXXX";
-        path = mkdtemp(t);
+        if (!mkdtemp(t)) throw std::system_error(errno, std::generic_category(), "mkdtemp /tmp/dmtest.XXXXXX");
+        path = t;
     }
     ~TempFolder() {
         std::error_code ec;

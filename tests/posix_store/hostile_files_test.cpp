@@ -1,8 +1,10 @@
-// The data files when something else stands in their place, when a write
-// fails, and when the writer is killed in the middle of a write.
+// The data files when something else stands in their place, when they cannot
+// be read, when a write fails, and when the writer is killed in the middle of
+// a write.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -16,9 +18,10 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <grp.h>
 #include <unistd.h>
 
-#include "data/records.h"
+#include "posix_store/data_files.h"
 #include "support/fakes.h"
 #include "support/temp_folder.h"
 
@@ -59,11 +62,11 @@ void make_socket(const std::string& path) {
     ::close(fd);   // the socket file stays
 }
 
-// Something other than a data file, standing in a data file's place.
+// Something other than a readable data file, standing in a data file's place.
 struct Special {
     const char* what;
     std::function<void(const std::string&)> make;
-    bool unreadable = false;   // a regular file only root can read: skipped as root; a write replaces it
+    bool unreadable = false;   // a regular file only root can read: root tries it as another user
 };
 
 const Special kSpecials[] = {
@@ -73,6 +76,8 @@ const Special kSpecials[] = {
     {"dangling link", [](const std::string& p) { ::symlink("nowhere/at/all", p.c_str()); }},
     {"link to a folder", [](const std::string& p) { ::symlink("/", p.c_str()); }},
     {"socket", [](const std::string& p) { make_socket(p); }},
+    // Opens, and its first read fails with EIO.
+    {"link to a file that fails to read", [](const std::string& p) { ::symlink("/proc/self/mem", p.c_str()); }},
     {"unreadable file",
      [](const std::string& p) {
          std::ofstream(p) << std::string(800, '\x33');
@@ -80,8 +85,6 @@ const Special kSpecials[] = {
      },
      true},
 };
-
-bool skipped(const Special& s) { return s.unreadable && ::geteuid() == 0; }
 
 bool all_zero(const Bytes& b) {
     for (unsigned char c : b)
@@ -91,14 +94,39 @@ bool all_zero(const Bytes& b) {
 
 // Runs f in a child process that may not outlive a few seconds; returns its exit code.
 int in_child(const std::function<int()>& f) {
+    std::fflush(nullptr);   // or the child writes out the parent's buffered output again
     pid_t pid = ::fork();
     if (pid == 0) {
         ::alarm(20);
-        ::_exit(f());
+        const int rc = f();
+        std::fflush(nullptr);
+        ::_exit(rc);
     }
     int status = 0;
     ::waitpid(pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// Runs a case as a user to whom the special is what it says: root reads a
+// file of mode 000, so as root the case runs in a child process that has
+// given up root for the user nobody, in folders of that user's own. The
+// child's failed checks are reported there and fail the test here.
+void as_its_reader(const Special& sp, const std::function<void()>& run) {
+    if (!sp.unreadable || ::geteuid() != 0) {
+        run();
+        return;
+    }
+    constexpr int kNobody = 65534;
+    constexpr int kNoDrop = 99;
+    const int rc = in_child([&] {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0 ||
+            ::geteuid() == 0)
+            return kNoDrop;
+        run();
+        return ::testing::Test::HasFailure() ? 1 : 0;
+    });
+    EXPECT_NE(rc, kNoDrop) << "root could not become user " << kNobody;
+    EXPECT_EQ(rc, 0) << sp.what;
 }
 
 } // namespace
@@ -106,36 +134,40 @@ int in_child(const std::function<int()>& f) {
 TEST(HostileFiles, SpecialFilesReadAsMissingAndStayAsTheyAre) {
     ::alarm(30);   // a read that waits fails the test instead of hanging it
     for (const Special& sp : kSpecials) {
-        if (skipped(sp)) continue;
         for (const char* name : kFiles) {
             SCOPED_TRACE(std::string(sp.what) + " as " + name);
-            dmtest::TempFolder f;
-            const std::string p = f.file(name);
-            sp.make(p);
-            const std::string before = what_is(p);
-            DataFiles files(f.path);
+            as_its_reader(sp, [&] {
+                dmtest::TempFolder f;
+                const std::string p = f.file(name);
+                sp.make(p);
+                const std::string before = what_is(p);
+                DataFiles files(f.path);
 
-            bool is_new = false;
-            const SettingsRec s = files.read_settings(&is_new);
-            const NameRec n = files.read_names();
-            const KakoRec k = files.read_kako();
-            if (std::string(name) == "USER.DAT") {
-                EXPECT_TRUE(is_new);
-                EXPECT_EQ(to_bytes(s), to_bytes(SettingsRec::fresh()));
-            }
-            if (std::string(name) == "NAME.DAT") {
-                EXPECT_TRUE(all_zero(to_bytes(n)));
-            }
-            if (std::string(name) == "KAKO.DAT") {
-                EXPECT_TRUE(all_zero(to_bytes(k)));
-            }
+                bool is_new = false;
+                const SettingsRec s = files.read_settings(&is_new);
+                const NameRec n = files.read_names();
+                const KakoRec k = files.read_kako();
+                const std::string file = name;
+                if (file == "USER.DAT") {
+                    EXPECT_TRUE(is_new);
+                    EXPECT_EQ(to_bytes(s), to_bytes(SettingsRec::fresh()));
+                }
+                if (file == "NAME.DAT") {
+                    EXPECT_TRUE(all_zero(to_bytes(n)));
+                }
+                if (file == "KAKO.DAT") {
+                    EXPECT_TRUE(all_zero(to_bytes(k)));
+                }
 
-            // No write replaces it either, and none leaves a temporary file.
-            if (sp.unreadable) continue;
-            EXPECT_FALSE(write_file_atomic(p, Bytes(18, 7)));
-            EXPECT_EQ(what_is(p), before);
-            EXPECT_EQ(what_is(p + ".tmp"), "nothing");
-            EXPECT_EQ(what_is(f.file("nowhere")), "nothing");
+                // No write replaces it either, and none leaves a temporary file.
+                EXPECT_FALSE(file == "USER.DAT"   ? files.write_settings(s)
+                             : file == "NAME.DAT" ? files.write_names(n)
+                                                  : files.write_kako(k));
+                EXPECT_FALSE(write_file_atomic(p, Bytes(18, 7)));
+                EXPECT_EQ(what_is(p), before);
+                EXPECT_EQ(what_is(p + ".tmp"), "nothing");
+                EXPECT_EQ(what_is(f.file("nowhere")), "nothing");
+            });
         }
     }
     ::alarm(0);
@@ -170,30 +202,30 @@ TEST(HostileFiles, ReadsAtMostTheRecordFromAHugeFileAndFollowsALinkToAFile) {
 
 TEST(HostileFiles, ADrawRunsToItsEndWithSpecialFilesInPlace) {
     for (const Special& sp : kSpecials) {
-        if (skipped(sp)) continue;
         for (const char* name : kFiles) {
             SCOPED_TRACE(std::string(sp.what) + " as " + name);
-            Rig r;
-            const std::string p = r.dir.file(name);
-            sp.make(p);
-            const std::string before = what_is(p);
-            r.game.load_files();
-            r.game.syoki_g();
-            ASSERT_TRUE(r.run_draw());
-            r.game.save_settings();   // as at exit
-            if (!sp.unreadable) {
+            as_its_reader(sp, [&] {
+                Rig r;
+                const std::string p = r.dir.file(name);
+                sp.make(p);
+                const std::string before = what_is(p);
+                r.game.load_files();
+                r.game.syoki_g();
+                ASSERT_TRUE(r.run_draw());
+                r.game.save_settings();   // as at exit, twice: told once
+                r.game.save_settings();
+                r.game.save_names();      // as the settings dialog does
                 EXPECT_EQ(what_is(p), before);
-            }
-            const bool refused = !sp.unreadable;
-            const bool kako = refused && std::string(name) == "KAKO.DAT";
-            const bool user = refused && std::string(name) == "USER.DAT";
-            std::vector<DataFile> expect;
-            if (kako) expect.push_back(DataFile::kako);
-            if (user) expect.push_back(DataFile::user);
-            EXPECT_EQ(r.shell.unsaved, expect);
-            if (!kako) {
-                EXPECT_EQ(DataFiles(r.folder).read_kako().recent[0], r.game.cur_p);
-            }
+                const std::string file = name;
+                std::vector<DataFile> expect;
+                if (file == "KAKO.DAT") expect.push_back(DataFile::kako);
+                if (file == "USER.DAT") expect.push_back(DataFile::user);
+                if (file == "NAME.DAT") expect.push_back(DataFile::name);
+                EXPECT_EQ(r.shell.unsaved, expect);
+                if (file != "KAKO.DAT") {
+                    EXPECT_EQ(DataFiles(r.folder).read_kako().recent[0], r.game.cur_p);
+                }
+            });
         }
     }
 }
