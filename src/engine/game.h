@@ -33,6 +33,7 @@ constexpr int fin_past = 1942;
 class Game {
 public:
     Game(TimerBank& timers, Random& random, Sound& sound, Canvas& canvas, Shell& shell);
+    ~Game() { timers_.set_handler({}); }   // the bank may outlive the game
 
     // Records.
     SettingsRec settings = SettingsRec::fresh();

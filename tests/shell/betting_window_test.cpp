@@ -40,7 +40,11 @@ struct Folder : dmtest::TempFolder {
 
 // A betting window open over a loser-draw main window.
 struct Opened {
-    explicit Opened(int players = 12, int money = 100) : f(players, money), w(0, f.q()), b(w) { b.show(); }
+    explicit Opened(int players = 12, int money = 100) : f(players, money), w(0, f.q()), b(loaded(w)) { b.show(); }
+    static MainWindow& loaded(MainWindow& w) {
+        w.load();
+        return w;
+    }
     Folder f;
     MainWindow w;
     BettingWindow b;
@@ -104,6 +108,7 @@ QColor colour(const QLabel* l) { return l->palette().color(QPalette::WindowText)
 TEST(BettingWindow, CaptionSizePlaceAndControlsAsLoaded) {
     Folder f(12, 35);
     MainWindow w(0, f.q());
+    w.load();
     w.move(200, 150);
     BettingWindow b(w);
     EXPECT_EQ(b.windowTitle(), QString("レース予想"));
@@ -327,6 +332,7 @@ TEST(BettingWindow, EndUnloadsTheMainWindowWithoutSavingTheWallet) {
 TEST(RaceCommand, OpensTheBettingWindowForTwelveAndKeepsThePickForTheNextOpening) {
     Folder f(4, 40);
     MainWindow w(0, f.q());
+    w.load();
     w.show();
     auto* race = w.findChild<QAction*>("m_race");
     ASSERT_NE(race, nullptr);
@@ -382,6 +388,7 @@ TEST(RaceCommand, StartingTheRaceGameOpensTheBettingWindowBeforeTheMainWindowSho
         click(b, kGo);
     });
     MainWindow w(2, f.q());
+    w.load();
     ASSERT_TRUE(opened);
     EXPECT_EQ(w.game().kako.money, 50);
     EXPECT_EQ(w.game().players(), 5);   // the start chooser's race game keeps the stored players
@@ -410,6 +417,7 @@ TEST(BettingMood, TheSettingsDialogsCloseLaysAShorterBoardOutForTwelve) {
         click(b, kGo);
     });
     MainWindow w(2, f.q());
+    w.load();
     ASSERT_TRUE(opened);
     EXPECT_EQ(w.name_box(10)->currentText(), QString(" 24"));
     EXPECT_EQ(DataFiles(f.path).read_settings().players, 12);
@@ -429,6 +437,7 @@ TEST(BettingMood, ALoserDrawPickedInTheSettingsClosesTheBettingWindow) {
         EXPECT_FALSE(b.isVisible());
     });
     MainWindow w(2, f.q());
+    w.load();
     ASSERT_TRUE(opened);
     EXPECT_EQ(w.windowTitle(), QString("ドルメキ（ 12人）"));
     EXPECT_EQ(w.name_box(0)->currentText(), QString(7, ' ') + QChar(0xFF21));
