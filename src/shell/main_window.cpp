@@ -99,6 +99,7 @@ MainWindow::MainWindow(int mode, const QString& folder, QWidget* parent)
     }
     place_ = stored_place();
     move(place_);
+    set_planned_outer_rect(this, QRect(place_, QSize(kOuterWidth, designed_height())));
     fill_name_lists();
     set_busy(false);
 }
@@ -299,7 +300,11 @@ void MainWindow::fit_size(std::optional<QPoint> at) {
     const QMargins m = f.value_or(QMargins());
     const int strip = picture1_->y();
     const int height = std::max(designed_height(), strip + 40 + m.top() + m.bottom());
+    // Until it is first shown its frame's corner stays at the stored place,
+    // however often the board is laid out while it is hidden.
+    if (!at && !shown_) at = place_;
     set_outer_geometry(this, m, at, QSize(kOuterWidth, height), false);
+    set_planned_outer_rect(this, shown_ ? QRect() : QRect(*at, QSize(kOuterWidth, height)));
 }
 
 void MainWindow::showEvent(QShowEvent* e) {
@@ -307,8 +312,9 @@ void MainWindow::showEvent(QShowEvent* e) {
     if (e->spontaneous()) return;
     // Still unmapped: its frame's corner at the stored place the first time,
     // whatever was laid out while it was hidden.
-    fit_size(shown_ ? std::nullopt : std::optional<QPoint>(place_));
+    fit_size();
     shown_ = true;
+    set_planned_outer_rect(this, QRect());
     if (!frame_known_) QTimer::singleShot(0, this, [this] { if (!frame_known_) fit_size(); });
 }
 

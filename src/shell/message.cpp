@@ -29,7 +29,7 @@ private:
         frame_known_ = f.has_value();
         const QMargins m = f.value_or(QMargins());
         const QSize outer = size().grownBy(m);
-        const QRect over = parentWidget()->window()->frameGeometry();
+        const QRect over = outer_rect(parentWidget()->window());
         const QPoint at = over.topLeft() + QPoint((over.width() - outer.width()) / 2,
                                                   (over.height() - outer.height()) / 2);
         set_outer_geometry(this, m, at, outer, false);

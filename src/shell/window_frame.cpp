@@ -1,6 +1,7 @@
 #include "shell/window_frame.h"
 
 #include <QGuiApplication>
+#include <QVariant>
 #include <QWidget>
 #include <chrono>
 #include <cstdlib>
@@ -92,6 +93,16 @@ std::optional<QMargins> window_frame(QWidget* w) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return std::nullopt;
+}
+
+QRect outer_rect(const QWidget* w) {
+    const QVariant planned = w->property("planned_outer_rect");
+    if (!w->isVisible() && planned.isValid()) return planned.toRect();
+    return w->frameGeometry();
+}
+
+void set_planned_outer_rect(QWidget* w, const QRect& r) {
+    w->setProperty("planned_outer_rect", r.isEmpty() ? QVariant() : QVariant(r));
 }
 
 void set_outer_geometry(QWidget* w, const QMargins& f, std::optional<QPoint> at, QSize outer,

@@ -5,6 +5,7 @@
 
 #include <QMargins>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <optional>
 
@@ -22,6 +23,13 @@ std::optional<QMargins> window_frame(QWidget* w);
 // Gives the top-level w the client geometry that puts its frame's corner at
 // `at` (when given) and makes its outer size `outer`, for the frame `f`.
 // fixed: the size is also its only size.
+// The outer rectangle of the top-level w, frame included: where it stands, or
+// for a window laid out but not yet shown, where it will first show (what Qt
+// reports for a window never mapped can be moved by the manager's answer).
+QRect outer_rect(const QWidget* w);
+// Sets or clears (an empty rect) what outer_rect tells for w while it is hidden.
+void set_planned_outer_rect(QWidget* w, const QRect& r);
+
 void set_outer_geometry(QWidget* w, const QMargins& f, std::optional<QPoint> at, QSize outer,
                         bool fixed);
 

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "shell/betting_window.h"
 #include "shell/main_window.h"
 #include "shell/settings_dialog.h"
+#include "shell/start_chooser.h"
 #include "support/modal.h"
 #include "support/temp_folder.h"
 
@@ -109,6 +111,7 @@ TEST(BettingWindow, CaptionSizePlaceAndControlsAsLoaded) {
     Folder f(12, 35);
     MainWindow w(0, f.q());
     w.load();
+    w.show();
     w.move(200, 150);
     BettingWindow b(w);
     EXPECT_EQ(b.windowTitle(), QString("レース予想"));
@@ -392,6 +395,28 @@ TEST(RaceCommand, StartingTheRaceGameOpensTheBettingWindowBeforeTheMainWindowSho
     ASSERT_TRUE(opened);
     EXPECT_EQ(w.game().kako.money, 50);
     EXPECT_EQ(w.game().players(), 5);   // the start chooser's race game keeps the stored players
+}
+
+TEST(RaceCommand, EndInTheFirstBettingWindowEndsTheProgramWithoutShowingTheMainWindow) {
+    Folder f(5, 30);
+    const std::filesystem::path old = std::filesystem::current_path();
+    std::filesystem::current_path(f.path);
+    {
+        StartChooser ope;
+        ope.show();
+        bool main_shown = true;
+        dmtest::when_open<BettingWindow>([&](BettingWindow& b) {
+            main_shown = b.parentWidget()->isVisible();
+            click(b, kEnd);
+        });
+        QTest::mouseClick(ope.findChild<QPushButton*>("Command3"), Qt::LeftButton);
+        EXPECT_FALSE(main_shown);
+        EXPECT_FALSE(ope.isVisible());
+        EXPECT_TRUE(!ope.main_window() || !ope.main_window()->isVisible());
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(ope.main_window(), nullptr);   // it deleted itself; the chooser knows
+    }
+    std::filesystem::current_path(old);
 }
 
 TEST(BettingMood, TheSettingsDialogsCloseLaysAShorterBoardOutForTwelve) {
