@@ -385,7 +385,7 @@ void MainWindow::closeEvent(QCloseEvent* e) {
     if (unloading_) return;
     unloading_ = true;
     Game& g = *game_;
-    const QPoint at = frameGeometry().topLeft();
+    const QPoint at = outer_rect(this).topLeft();   // where it stands or, never shown, would have
     g.settings.win_left = to_twips(at.x(), twips_per_pixel_x());
     g.settings.win_top = to_twips(at.y(), twips_per_pixel_y());
     game_->stop_timers();
