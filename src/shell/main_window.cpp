@@ -106,7 +106,8 @@ MainWindow::MainWindow(int mode, const QString& folder, QWidget* parent)
 
 bool MainWindow::load() {
     // The first layout, which in the race game holds the betting window open:
-    // not in the constructor, so that END there ends a whole window.
+    // not in the constructor, so that END there unloads a finished window and
+    // the start chooser then shows nothing.
     set_busy(true);
     game_->first_paint();
     game_->syoki_g();
@@ -315,15 +316,20 @@ void MainWindow::showEvent(QShowEvent* e) {
     fit_size();
     shown_ = true;
     set_planned_outer_rect(this, QRect());
-    if (!frame_known_) QTimer::singleShot(0, this, [this] { if (!frame_known_) fit_size(); });
+    if (!frame_known_) {
+        refit_at_ = place_;
+        QTimer::singleShot(0, this, [this] { if (!frame_known_) fit_size(refit_at_); });
+    }
 }
 
 bool MainWindow::event(QEvent* e) {
     // A manager that could not tell the frame beforehand: fitted once it framed the window.
     const bool r = QMainWindow::event(e);
     if (!frame_known_ && isVisible() && (e->type() == QEvent::Move || e->type() == QEvent::Resize) &&
-        frameGeometry() != geometry())
-        fit_size();
+        frameGeometry() != geometry()) {
+        fit_size(refit_at_);
+        refit_at_.reset();
+    }
     return r;
 }
 

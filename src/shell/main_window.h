@@ -94,6 +94,7 @@ private:
     QPoint place_;         // where its frame first shows
     bool shown_ = false;
     bool frame_known_ = false;
+    std::optional<QPoint> refit_at_;   // the first place, for a frame told only once shown
     QPoint home_;          // where the window stood before a shake began
     QPoint moved_twips_;   // how far it has been moved from there
     QString folder_;

@@ -232,6 +232,7 @@ TEST(MainWindowLayout, PositionOutsideTheTwipsRangeIsStoredClamped) {
         f.settings(2);
         MainWindow w(0, QString::fromStdString(f.path));
         w.load();
+        w.show();
         w.move(c.x, c.y);
         w.close();
         SettingsRec s = DataFiles(f.path).read_settings();
