@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QVariant>
 #include <QWidget>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
