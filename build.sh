@@ -8,9 +8,12 @@ cd "$(dirname "$0")"
 what=${1:-run}
 
 packages=(build-essential cmake ninja-build pkg-config libgtest-dev libbenchmark-dev
-          qt6-base-dev qt6-multimedia-dev fonts-ipafont-gothic fonts-ipafont-mincho)
-# The fuzz targets need clang and its libFuzzer.
-if [ "$what" = test ]; then packages+=(clang libclang-rt-14-dev); fi
+          qt6-base-dev qt6-multimedia-dev libxcb1-dev fonts-ipafont-gothic fonts-ipafont-mincho)
+# The fuzz targets need clang and its libFuzzer; the tests of the real program
+# an X server, a window manager and the tools that drive and watch the windows.
+if [ "$what" = test ]; then
+  packages+=(clang libclang-rt-14-dev xvfb xauth xdotool x11-utils openbox python3 python3-xlib)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")

@@ -12,11 +12,11 @@ int main(int argc, char** argv) {
     dm::install_font_substitutes();
     dm::install_single_click_buttons();
     app.setFont(dm::jp_font(dm::kGothic, 9));
-    auto* ope = new dm::StartChooser;
+    dm::StartChooser ope;
     // Closing the chooser before a choice ends the program and touches no file.
-    QObject::connect(ope, &QDialog::rejected, &app, [ope] {
-        if (!ope->main_window()) QApplication::quit();
+    QObject::connect(&ope, &QDialog::rejected, &app, [&ope] {
+        if (!ope.chosen()) QApplication::quit();
     });
-    ope->show();
+    ope.show();
     return app.exec();
 }

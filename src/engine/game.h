@@ -63,6 +63,7 @@ class Game {
 public:
     Game(TimerBank& timers, Random& random, Sound& sound, Canvas& canvas, Shell& shell,
          RecordFiles& files, Happenings& happenings);
+    ~Game() { timers_.set_handler({}); }   // the bank may outlive the game
 
     // Records.
     SettingsRec settings = SettingsRec::fresh();

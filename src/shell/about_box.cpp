@@ -5,6 +5,7 @@
 #include "art/art.h"
 #include "shell/fonts.h"
 #include "shell/widgets.h"
+#include "shell/window_frame.h"
 
 namespace dm {
 
@@ -35,7 +36,7 @@ AboutBox::AboutBox(QWidget* main_window) : PlainDialog(main_window) {
 
     // Centred on the main window in twips, the halves unrounded; not kept on the screen.
     if (main_window) {
-        const QRect m = main_window->frameGeometry();
+        const QRect m = outer_rect(main_window);
         const double tx = twips_per_pixel_x(), ty = twips_per_pixel_y();
         const double left = m.x() * tx + m.width() * tx / 2 - kWidthTw / 2.0;
         const double top = m.y() * ty + m.height() * ty / 2 - kHeightTw / 2.0;

@@ -14,6 +14,7 @@
 #include "shell/main_window.h"
 #include "shell/plain_dialog.h"
 #include "shell/widgets.h"
+#include "shell/window_frame.h"
 
 namespace dm {
 
@@ -143,7 +144,7 @@ BettingWindow::BettingWindow(MainWindow& main)
     }
 
     // The load: placed from the main window, the lock and the wallet shown.
-    const QPoint at = main.frameGeometry().topLeft();
+    const QPoint at = outer_rect(&main).topLeft();
     move(at + twips_to_pixels(kOffsetTwips, kOffsetTwips));
     show_board();
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 
 #include "engine/core.h"
@@ -23,7 +24,7 @@ public:
 private:
     QImage sheet_[3];
     QImage surface_[4];
-    QWidget* view_[4] = {};
+    QPointer<QWidget> view_[4];   // a view may go before the canvas
     QPoint offset_[4];
 };
 

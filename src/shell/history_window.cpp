@@ -5,6 +5,7 @@
 #include "art/art.h"
 #include "shell/fonts.h"
 #include "shell/widgets.h"
+#include "shell/window_frame.h"
 
 namespace dm {
 
@@ -81,7 +82,7 @@ HistoryWindow::HistoryWindow(const SettingsRec& settings, const KakoRec& kako, Q
     }
 
     if (main_window) {
-        const QPoint at = main_window->frameGeometry().topLeft();
+        const QPoint at = outer_rect(main_window).topLeft();
         set_outer_pos(at + twips_to_pixels(5520, 645));
     }
     set_outer_size(QSize(kWidth, history_.height));

@@ -15,6 +15,7 @@
 #include "shell/file_message.h"
 #include "shell/fonts.h"
 #include "shell/widgets.h"
+#include "shell/window_frame.h"
 #include "art/art.h"
 #include "shell/about_box.h"
 #include "shell/history_window.h"
@@ -96,11 +97,22 @@ MainWindow::MainWindow(int mode, const QString& folder, QWidget* parent)
         g.settings.win_left = to_twips(screen.x() + screen.width() / 2.0 - w / 2.0, twips_per_pixel_x());
         g.settings.win_top = to_twips(screen.y() + screen.height() / 2.0 - h / 2.0, twips_per_pixel_y());
     }
-    move(stored_place());
+    place_ = stored_place();
+    move(place_);
+    set_planned_outer_rect(this, QRect(place_, QSize(kOuterWidth, designed_height())));
     fill_name_lists();
-    g.first_paint();
-    g.syoki_g();
     set_busy(false);
+}
+
+bool MainWindow::load() {
+    // The first layout, which in the race game holds the betting window open:
+    // not in the constructor, so that END there unloads a finished window and
+    // the start chooser then shows nothing.
+    set_busy(true);
+    game_->first_paint();
+    game_->syoki_g();
+    set_busy(false);
+    return !unloading_;
 }
 
 MainWindow::~MainWindow() { game_->stop_timers(); }
@@ -280,19 +292,44 @@ void MainWindow::apply_layout(const Layout& l) {
     fit_size();
 }
 
-void MainWindow::fit_size() {
-    // The outer size as designed: the frame the window system adds, once
-    // known, comes off the client size.
-    const QSize frame_extra = frameGeometry().size() - geometry().size();
+void MainWindow::fit_size(std::optional<QPoint> at) {
+    // The outer size as designed: the frame the window manager adds comes off
+    // the client size; a window not yet shown is asked for the frame it will get.
+    const std::optional<QMargins> f = window_frame(this);
+    frame_known_ = f.has_value();
+    const QMargins m = f.value_or(QMargins());
     const int strip = picture1_->y();
-    resize(kOuterWidth - frame_extra.width(),
-           std::max(designed_height() - frame_extra.height(), strip + 40));
+    const int height = std::max(designed_height(), strip + 40 + m.top() + m.bottom());
+    // Until it is first shown its frame's corner stays at the stored place,
+    // however often the board is laid out while it is hidden.
+    if (!at && !shown_) at = place_;
+    set_outer_geometry(this, m, at, QSize(kOuterWidth, height), false);
+    set_planned_outer_rect(this, shown_ ? QRect() : QRect(*at, QSize(kOuterWidth, height)));
 }
 
 void MainWindow::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
+    if (e->spontaneous()) return;
+    // Still unmapped: its frame's corner at the stored place the first time,
+    // whatever was laid out while it was hidden.
     fit_size();
-    QTimer::singleShot(0, this, &MainWindow::fit_size);   // after the frame is known
+    shown_ = true;
+    set_planned_outer_rect(this, QRect());
+    if (!frame_known_) {
+        refit_at_ = place_;
+        QTimer::singleShot(0, this, [this] { if (!frame_known_) fit_size(refit_at_); });
+    }
+}
+
+bool MainWindow::event(QEvent* e) {
+    // A manager that could not tell the frame beforehand: fitted once it framed the window.
+    const bool r = QMainWindow::event(e);
+    if (!frame_known_ && isVisible() && (e->type() == QEvent::Move || e->type() == QEvent::Resize) &&
+        frameGeometry() != geometry()) {
+        fit_size(refit_at_);
+        refit_at_.reset();
+    }
+    return r;
 }
 
 void MainWindow::set_fill_width(int w) { hap_bar_->set_fill(w); }
@@ -353,7 +390,7 @@ void MainWindow::closeEvent(QCloseEvent* e) {
     if (unloading_) return;
     unloading_ = true;
     Game& g = *game_;
-    const QPoint at = frameGeometry().topLeft();
+    const QPoint at = outer_rect(this).topLeft();   // where it stands or, never shown, would have
     g.settings.win_left = to_twips(at.x(), twips_per_pixel_x());
     g.settings.win_top = to_twips(at.y(), twips_per_pixel_y());
     game_->stop_timers();

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/game.h"
 #include "shell/board_canvas.h"
@@ -31,6 +32,9 @@ public:
     // Loads the window for the mode the start chooser picked (its load, in order).
     explicit MainWindow(int mode, const QString& folder = ".", QWidget* parent = nullptr);
     ~MainWindow() override;
+    // The first board layout, after the constructor (in the race game the
+    // betting window). False when the program was ended there.
+    bool load();
 
     Game& game() { return *game_; }
     BoardCanvas& canvas() { return canvas_; }
@@ -64,6 +68,7 @@ public:
 protected:
     void closeEvent(QCloseEvent*) override;
     void showEvent(QShowEvent*) override;
+    bool event(QEvent*) override;
 
 private:
     void build_menus();
@@ -71,7 +76,7 @@ private:
     void build_controls();
     void fill_name_lists();
     QPoint stored_place() const;   // win_left, win_top to the nearest pixel
-    void fit_size();
+    void fit_size(std::optional<QPoint> at = std::nullopt);
 
     BoardCanvas canvas_;
     QtTimerBank timers_;
@@ -88,6 +93,10 @@ private:
     QLabel* label19_ = nullptr;
     QWidget* picture1_ = nullptr;
     QComboBox* names_[12] = {};
+    QPoint place_;         // where its frame first shows
+    bool shown_ = false;
+    bool frame_known_ = false;
+    std::optional<QPoint> refit_at_;   // the first place, for a frame told only once shown
     QPoint home_;          // where the window stood before a shake began
     QPoint moved_twips_;   // how far it has been moved from there
     QString folder_;

@@ -1,5 +1,5 @@
-// The program's short messages: a modal box over a window with one OK button
-// that only a click (or Esc) closes; Return presses nothing.
+// The program's short messages: a modal box with one OK button, centred over
+// the window it tells about; Return, Enter and Esc close it, as a message box does.
 #pragma once
 
 #include <QMessageBox>

@@ -7,6 +7,7 @@
 
 #include "shell/fonts.h"
 #include "shell/plain_dialog.h"
+#include "shell/window_frame.h"
 #include "art/art.h"
 
 namespace dm {
@@ -41,7 +42,7 @@ PauseWindow::PauseWindow(Random& random, QWidget* main_window) : QDialog(main_wi
 
     // Centred 700 twips left of and 200 below the main window's centre.
     if (main_window) {
-        const QRect m = main_window->frameGeometry();
+        const QRect m = outer_rect(main_window);
         move(QPoint(m.x() + m.width() / 2 - width() / 2, m.y() + m.height() / 2 - height() / 2) +
              twips_to_pixels(-700, 200));
     }

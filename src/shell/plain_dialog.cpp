@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QTimer>
 
+#include "shell/window_frame.h"
+
 namespace dm {
 
 PlainDialog::PlainDialog(QWidget* parent) : QDialog(parent) {
@@ -17,7 +19,7 @@ PlainDialog::PlainDialog(QWidget* parent) : QDialog(parent) {
 
 void PlainDialog::set_outer_size(QSize outer) {
     outer_ = outer;
-    fit();
+    setFixedSize(outer);   // until the frame is known
 }
 
 void PlainDialog::set_outer_pos(QPoint at) {
@@ -27,10 +29,10 @@ void PlainDialog::set_outer_pos(QPoint at) {
 }
 
 void PlainDialog::fit() {
-    const QSize frame = frameGeometry().size() - geometry().size();
-    setFixedSize(outer_ - frame);
-    // Before the frame is known a move places the client area there.
-    if (placed_ && frameGeometry().topLeft() != at_) move(at_);
+    const std::optional<QMargins> f = window_frame(this);
+    frame_known_ = f.has_value();
+    set_outer_geometry(this, f.value_or(QMargins()),
+                       placed_ ? std::optional<QPoint>(at_) : std::nullopt, outer_, true);
 }
 
 bool is_dismiss_key(const QKeyEvent* e) {
@@ -53,8 +55,19 @@ void PlainDialog::keyPressEvent(QKeyEvent* e) {
 
 void PlainDialog::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
+    // Still unmapped: sized and placed for the frame it is about to get.
+    if (e->spontaneous()) return;
     fit();
-    QTimer::singleShot(0, this, &PlainDialog::fit);   // after the frame is known
+    if (!frame_known_) QTimer::singleShot(0, this, [this] { if (!frame_known_) fit(); });
+}
+
+bool PlainDialog::event(QEvent* e) {
+    // A manager that could not tell the frame beforehand: fitted once it framed the window.
+    const bool r = QDialog::event(e);
+    if (!frame_known_ && isVisible() && (e->type() == QEvent::Move || e->type() == QEvent::Resize) &&
+        frameGeometry() != geometry())
+        fit();
+    return r;
 }
 
 } // namespace dm

@@ -26,6 +26,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent*) override;
     void showEvent(QShowEvent*) override;
+    bool event(QEvent*) override;
 
 private:
     void fit();
@@ -33,6 +34,7 @@ private:
     QSize outer_;
     QPoint at_;
     bool placed_ = false;
+    bool frame_known_ = false;   // fitted to the frame the window manager gives
 };
 
 } // namespace dm

@@ -12,6 +12,7 @@
 
 #include "art/art.h"
 #include "shell/fonts.h"
+#include "shell/window_frame.h"
 
 namespace dm {
 
@@ -196,7 +197,7 @@ SettingsDialog::SettingsDialog(Game& game, std::function<void()> refill_boxes, Q
 
     // The load: at the main window's Left + 4890, Top + 645 twips.
     if (main_window) {
-        const QPoint at = main_window->pos();
+        const QPoint at = outer_rect(main_window).topLeft();
         move(at + twips_to_pixels(4890, 645));
     }
 }

@@ -50,14 +50,21 @@ StartChooser::StartChooser(QWidget* parent) : PlainDialog(parent) {
                          screen.y() + screen.height() / 2 - outer.height() / 2));
 }
 
+StartChooser::~StartChooser() { delete main_; }
+
+MainWindow* StartChooser::main_window() const { return main_; }
+
 void StartChooser::goga(int mode) {
-    if (main_) return;
+    if (chosen_) return;
+    chosen_ = true;
     setCursor(Qt::WaitCursor);
     main_ = new MainWindow(mode);
     main_->setAttribute(Qt::WA_DeleteOnClose);
+    const bool loaded = main_->load();
     hide();
-    main_->show();
     unsetCursor();
+    // END in the betting window at start-up ended the program: nothing to show.
+    if (loaded && main_) main_->show();
 }
 
 } // namespace dm

@@ -328,3 +328,19 @@ TEST(DrawEngine, LevelAndSpeedBeyondTheOptionsPlayAsTheNearestOption) {
         EXPECT_EQ(odd.game.settings.speed, c.speed);
     }
 }
+
+TEST(DrawEngine, ATimerBankThatOutlivesItsGameFiresIntoNothing) {
+    ManualTimers timers;
+    ScriptedRandom rnd;
+    RecordingSound sound;
+    Ledger ledger;
+    FakeShell shell;
+    TempFolder dir;
+    DataFiles files{dir.path};
+    {
+        Game g(timers, rnd, sound, ledger, shell, files, happening_machine());
+        timers.set_enabled(tim_ber, true);
+    }
+    EXPECT_TRUE(timers.step());   // the gauge tick of a game that has gone runs nothing
+    EXPECT_TRUE(sound.played.empty());
+}

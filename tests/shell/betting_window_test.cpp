@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "shell/betting_window.h"
 #include "shell/main_window.h"
 #include "shell/settings_dialog.h"
+#include "shell/start_chooser.h"
 #include "support/modal.h"
 #include "support/temp_folder.h"
 
@@ -40,7 +42,11 @@ struct Folder : dmtest::TempFolder {
 
 // A betting window open over a loser-draw main window.
 struct Opened {
-    explicit Opened(int players = 12, int money = 100) : f(players, money), w(0, f.q()), b(w) { b.show(); }
+    explicit Opened(int players = 12, int money = 100) : f(players, money), w(0, f.q()), b(loaded(w)) { b.show(); }
+    static MainWindow& loaded(MainWindow& w) {
+        w.load();
+        return w;
+    }
     Folder f;
     MainWindow w;
     BettingWindow b;
@@ -104,6 +110,8 @@ QColor colour(const QLabel* l) { return l->palette().color(QPalette::WindowText)
 TEST(BettingWindow, CaptionSizePlaceAndControlsAsLoaded) {
     Folder f(12, 35);
     MainWindow w(0, f.q());
+    w.load();
+    w.show();
     w.move(200, 150);
     BettingWindow b(w);
     EXPECT_EQ(b.windowTitle(), QString("レース予想"));
@@ -327,6 +335,7 @@ TEST(BettingWindow, EndUnloadsTheMainWindowWithoutSavingTheWallet) {
 TEST(RaceCommand, OpensTheBettingWindowForTwelveAndKeepsThePickForTheNextOpening) {
     Folder f(4, 40);
     MainWindow w(0, f.q());
+    w.load();
     w.show();
     auto* race = w.findChild<QAction*>("m_race");
     ASSERT_NE(race, nullptr);
@@ -382,9 +391,32 @@ TEST(RaceCommand, StartingTheRaceGameOpensTheBettingWindowBeforeTheMainWindowSho
         click(b, kGo);
     });
     MainWindow w(2, f.q());
+    w.load();
     ASSERT_TRUE(opened);
     EXPECT_EQ(w.game().kako.money, 50);
     EXPECT_EQ(w.game().players(), 5);   // the start chooser's race game keeps the stored players
+}
+
+TEST(RaceCommand, EndInTheFirstBettingWindowEndsTheProgramWithoutShowingTheMainWindow) {
+    Folder f(5, 30);
+    const std::filesystem::path old = std::filesystem::current_path();
+    std::filesystem::current_path(f.path);
+    {
+        StartChooser ope;
+        ope.show();
+        bool main_shown = true;
+        dmtest::when_open<BettingWindow>([&](BettingWindow& b) {
+            main_shown = b.parentWidget()->isVisible();
+            click(b, kEnd);
+        });
+        QTest::mouseClick(ope.findChild<QPushButton*>("Command3"), Qt::LeftButton);
+        EXPECT_FALSE(main_shown);
+        EXPECT_FALSE(ope.isVisible());
+        EXPECT_TRUE(!ope.main_window() || !ope.main_window()->isVisible());
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(ope.main_window(), nullptr);   // it deleted itself; the chooser knows
+    }
+    std::filesystem::current_path(old);
 }
 
 TEST(BettingMood, TheSettingsDialogsCloseLaysAShorterBoardOutForTwelve) {
@@ -410,6 +442,7 @@ TEST(BettingMood, TheSettingsDialogsCloseLaysAShorterBoardOutForTwelve) {
         click(b, kGo);
     });
     MainWindow w(2, f.q());
+    w.load();
     ASSERT_TRUE(opened);
     EXPECT_EQ(w.name_box(10)->currentText(), QString(" 24"));
     EXPECT_EQ(DataFiles(f.path).read_settings().players, 12);
@@ -429,6 +462,7 @@ TEST(BettingMood, ALoserDrawPickedInTheSettingsClosesTheBettingWindow) {
         EXPECT_FALSE(b.isVisible());
     });
     MainWindow w(2, f.q());
+    w.load();
     ASSERT_TRUE(opened);
     EXPECT_EQ(w.windowTitle(), QString("ドルメキ（ 12人）"));
     EXPECT_EQ(w.name_box(0)->currentText(), QString(7, ' ') + QChar(0xFF21));

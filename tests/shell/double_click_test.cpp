@@ -76,6 +76,7 @@ struct Scene {
         s.speed = 5;   // a slow race: nothing arrives while the test clicks
         DataFiles(dir.path).write_settings(s);
         w = std::make_unique<MainWindow>(0, QString::fromStdString(dir.path));
+        w->load();
         w->show();
         QTest::qWait(0);
     }

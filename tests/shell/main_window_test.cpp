@@ -42,6 +42,7 @@ struct Folder : dmtest::TempFolder {
     std::unique_ptr<MainWindow> shown_at(QPoint at) const {
         settings(5);
         auto w = std::make_unique<MainWindow>(0, QString::fromStdString(path));
+        w->load();
         w->show();
         w->move(at);
         QApplication::processEvents();
@@ -72,6 +73,7 @@ TEST(MainWindowLayout, HeightsNameBoxesAndCaptionsByPlayersAndMode) {
                 b.press(160, 280);
             });
         MainWindow w(c.mode, QString::fromStdString(f.path));
+        w.load();
         EXPECT_EQ(betting, c.mode == 2);
         const int board = c.players * 32 + 4;
         for (const char* box : {"kai_g", "main_g", "hito_g"})
@@ -102,6 +104,7 @@ TEST(MainWindowLayout, FewerPlayersAfterMoreHidesRowsAndKeepsTheNameLists) {
     n.name_count = 2;
     DataFiles(f.path).write_names(n);
     MainWindow w(0, QString::fromStdString(f.path));
+    w.load();
     ASSERT_EQ(w.name_box(11)->count(), 2);
     EXPECT_EQ(w.name_box(11)->itemText(0), QString("太郎"));
     w.name_box(2)->setEditText("typed");
@@ -171,6 +174,7 @@ TEST(MainWindowLayout, GaugeAndSlotVisibilityFollowTheSettings) {
         Folder f;
         f.settings(4, c.bar, c.slot);
         MainWindow w(0, QString::fromStdString(f.path));
+        w.load();
         EXPECT_EQ(w.widget("hap_bar")->isVisibleTo(&w), c.bar != 0);
         EXPECT_EQ(w.widget("Label19")->isVisibleTo(&w), c.bar != 0);
         EXPECT_EQ(w.widget("slot")->isVisibleTo(&w), c.slot != 0);
@@ -181,6 +185,7 @@ TEST(MainWindowLayout, BoardPicturesAfterTheLayout) {
     Folder f;
     f.settings(3);
     MainWindow w(0, QString::fromStdString(f.path));
+    w.load();
     const QImage& sheet = w.canvas().sheet(Sheet::mast_g);
     auto cell = [&](int n) { return sheet.copy((n % 12) * 32, (n / 12) * 32, 32, 32); };
     const QImage& kai = w.canvas().image(Surface::kai_g);
@@ -199,6 +204,7 @@ TEST(MainWindowLayout, TheSlotBandReachesTheInnerEdgeOfTheBox) {
     Folder f;
     f.settings(3);
     MainWindow w(0, QString::fromStdString(f.path));
+    w.load();
     const QImage& slot = w.canvas().image(Surface::slot);
     // The picture fills the box inside its two-pixel border.
     EXPECT_EQ(slot.size(), w.widget("slot")->size() - QSize(4, 4));
@@ -232,6 +238,7 @@ TEST(MainWindowLayout, ClosingStoresThePositionInTwips) {
     s.mode = 1;
     DataFiles(f.path).write_settings(s);
     MainWindow again(0, QString::fromStdString(f.path));
+    again.load();
     EXPECT_EQ(again.pos().x() * 15, s.win_left);
     EXPECT_EQ(again.game().settings.mode, 0);
 }
@@ -279,6 +286,8 @@ TEST(MainWindowLayout, PositionOutsideTheTwipsRangeIsStoredClamped) {
         Folder f;
         f.settings(2);
         MainWindow w(0, QString::fromStdString(f.path));
+        w.load();
+        w.show();
         w.move(c.x, c.y);
         w.close();
         SettingsRec s = DataFiles(f.path).read_settings();
@@ -291,6 +300,7 @@ TEST(MainWindowLayout, TheDesignedWidthAndHeightAreTheOuterSize) {
     Folder f;
     f.settings(5);
     MainWindow w(0, QString::fromStdString(f.path));
+    w.load();
     w.show();
     QTest::qWait(0);
     ASSERT_GT(w.frameGeometry().width(), w.width());   // the window has a frame
@@ -307,6 +317,7 @@ TEST(MainWindowLayout, TheStoredPlaceIsRoundedToTheNearestPixel) {
         Folder f;
         f.settings(3, 1, 1, c.left, c.top);
         MainWindow w(0, QString::fromStdString(f.path));
+        w.load();
         EXPECT_EQ(w.pos(), c.at) << c.left << "," << c.top;
     }
 }
@@ -329,6 +340,7 @@ TEST(MainWindowLayout, APlaceNoScreenShowsOpensCentredAndAPartlyShownOneStays) {
         Folder f;
         f.settings(5, 1, 1, c.x * 15, c.y * 15);
         MainWindow win(0, QString::fromStdString(f.path));
+        win.load();
         if (c.stays) {
             EXPECT_EQ(win.pos(), QPoint(c.x, c.y));
         } else {
@@ -346,6 +358,7 @@ TEST(MainWindowLayout, APlaceNoScreenShowsOpensCentredAndAPartlyShownOneStays) {
 TEST(MainWindowLayout, ANewSettingsFileOpensTheWindowCentredWithTheDefaults) {
     Folder f;
     MainWindow w(1, QString::fromStdString(f.path));
+    w.load();
     EXPECT_EQ(w.windowTitle(), QString("ラッキー抽選（ 5人）"));
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     EXPECT_NEAR(w.pos().x() + 686 / 2, screen.width() / 2, 2);
@@ -358,6 +371,7 @@ TEST(MainWindowLayout, JapaneseTextUsesTheIpaFonts) {
     Folder f;
     f.settings(2);
     MainWindow w(0, QString::fromStdString(f.path));
+    w.load();
     auto* header = w.findChild<QLabel*>("Label1");
     ASSERT_NE(header, nullptr);
     EXPECT_TRUE(QFontInfo(header->font()).family().startsWith("IPAP")) << QFontInfo(header->font()).family().toStdString();

@@ -21,6 +21,8 @@ TEST(RealDraw, TwoPlayerLoserDrawRunsToItsEndOnTheQtTimers) {
     DataFiles(f.path).write_kako(k);
 
     MainWindow w(0, QString::fromStdString(f.path));
+
+    w.load();
     w.show();
     QTest::mouseClick(w.board_widget(), Qt::LeftButton, {}, QPoint(100, 20));
     EXPECT_EQ(w.game().draw_st, st_running);

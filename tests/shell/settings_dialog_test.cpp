@@ -32,6 +32,7 @@ struct Fixture : dmtest::TempFolder {
         s.win_top = 1200;
         DataFiles(path).write_settings(s);
         window = std::make_unique<MainWindow>(mode, QString::fromStdString(path));
+        window->load();
     }
     Game& game() { return window->game(); }
     Bytes bytes(const char* name) const { return read_file(file(name), 4096); }

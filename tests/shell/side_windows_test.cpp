@@ -102,6 +102,7 @@ struct RunningDraw : dmtest::TempFolder {
         DataFiles(path).write_settings(settings_for(2, 0));
         DataFiles(path).write_kako(kako);
         w = std::make_unique<MainWindow>(0, QString::fromStdString(path));
+        w->load();
         w->show();
         w->game().m_sta();
         EXPECT_EQ(w->game().draw_st, st_running);
@@ -241,9 +242,9 @@ TEST(Help, ThePresentFileGoesToTheDesktopOpenerElseAMessageSaysItIsMissing) {
                                             auto* box = qobject_cast<QMessageBox*>(m);
                                             ASSERT_NE(box, nullptr);
                                             EXPECT_EQ(box->parentWidget(), &main);
-                                            press(box, Qt::Key_Return);   // presses nothing
-                                            EXPECT_TRUE(box->isVisible());
                                             text = box->text();
+                                            press(box, Qt::Key_Return);   // presses OK
+                                            EXPECT_FALSE(box->isVisible());
                                         });
         EXPECT_TRUE(wait_for([&] { return !help.waiting(); }, 5000)) << c.what;
         EXPECT_EQ(message, c.message) << c.what;
@@ -261,6 +262,7 @@ TEST(MainWindowCommands, MenusInOrderWithAccessKeysAndSeparators) {
     dmtest::TempFolder f;
     DataFiles(f.path).write_settings(settings_for(5));
     MainWindow w(0, QString::fromStdString(f.path));
+    w.load();
     auto texts = [](const QList<QAction*>& actions) {
         QStringList t;
         for (QAction* a : actions) t << (a->isSeparator() ? QString("-") : a->text());
@@ -513,6 +515,7 @@ TEST(MainWindowCommands, RaceDuringALoserDrawStopsItAndTheEndStoresTheRaceSettin
     wallet.money = 50;   // no GAME OVER in the way of END
     DataFiles(f.path).write_kako(wallet);
     MainWindow w(0, QString::fromStdString(f.path));
+    w.load();
     w.show();
     Game& g = w.game();
     g.m_sta();
@@ -545,6 +548,7 @@ TEST(MainWindowCommands, EndSavesTheSettingsThroughTheUnload) {
     dmtest::TempFolder f;
     DataFiles(f.path).write_settings(settings_for(7));
     MainWindow w(1, QString::fromStdString(f.path));
+    w.load();
     w.show();
     w.findChild<QAction*>("m_end")->trigger();
     EXPECT_FALSE(w.isVisible());

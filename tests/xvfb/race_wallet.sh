@@ -1,68 +1,37 @@
 #!/usr/bin/env bash
-# The race game on the real program in a private X display: start it from the
-# start chooser, lift GAME OVER, stake 10 on A and 3 on B, GO, click the board,
-# and check that the wallet KAKO.DAT holds after the race is 37 plus the first
-# arrival's payout (120 for A, 36 for B, 0 for nobody else).
-#   race_wallet.sh PROGRAM      exit 0 pass, 1 fail, 77 skipped (no Xvfb or xdotool)
-set -u
+# The race game on the real program in a bare X display (no window manager):
+# start it from the start chooser, lift GAME OVER, stake 10 on A and 3 on B,
+# GO, click the board, and check that the wallet KAKO.DAT holds after the race
+# is 37 plus the first arrival's payout (120 for A, 36 for B, 0 for nobody else).
+#   race_wallet.sh PROGRAM
+source "$(dirname "$0")/display.sh"
 prog=$(realpath "$1")
-for t in Xvfb xdotool python3; do command -v $t >/dev/null || exit 77; done
-
-dir=$(mktemp -d /tmp/dm_race_wallet.XXXXXX)
-xpid="" apid=""
-cleanup() {
-    [ -n "$apid" ] && kill "$apid" 2>/dev/null
-    [ -n "$xpid" ] && kill "$xpid" 2>/dev/null
-    rm -rf "$dir"
-}
-trap cleanup EXIT
-fail() { echo "race_wallet: $*" >&2; exit 1; }
-
+x_start nowm
 # Two players, no happenings, the fastest speed, no sound: a race of seconds.
-python3 - "$dir" <<'EOF'
-import struct, sys
-open(sys.argv[1] + "/USER.DAT", "wb").write(struct.pack("<9h", 2, 0, 1500, 1500, 0, 0, 0, 1, 1))
-EOF
+x_settings "$x_dir" 2 0 1500 1500 0 0 0 1 1
+x_run "$x_dir" "$prog"
 
-n=$(( 500 + RANDOM % 400 )); while [ -e /tmp/.X$n-lock ]; do n=$((n + 1)); done
-export DISPLAY=:$n QT_QPA_PLATFORM=xcb
-Xvfb :$n -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & xpid=$!
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
-( cd "$dir" && exec "$prog" ) >/dev/null 2>&1 & apid=$!
-
-window() {   # the id of the visible window named exactly $1
-    local w=""
-    for _ in $(seq 150); do
-        w=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1)
-        [ -n "$w" ] && { echo "$w"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
-click() {    # window x y; far enough apart never to pair into a double-click
-    xdotool mousemove --window "$1" "$2" "$3" click 1
-    sleep 0.6
-}
-
-ope=$(window "ドルメキプログラム起動．．．") || fail "no start chooser"
-click "$ope" 180 172                      # レースゲーム
-rees=$(window "レース予想") || fail "no betting window"
+ope=$(x_window "ドルメキプログラム起動．．．") || fail "no start chooser"
+# Without a manager there is no frame: the windows' outer sizes are their insides.
+[ "$(x_first "ドルメキプログラム起動．．．")" = "331 288 363 193" ] || fail "chooser not at 331 288 363 193"
+x_click "$ope" 180 172                    # レースゲーム
+rees=$(x_window "レース予想") || fail "no betting window"
 h=$(xdotool getwindowgeometry --shell "$rees" | sed -n 's/^HEIGHT=//p')
 top=$((h - 304))                          # the board lies below the menu bar
-click "$rees" 200 $((top + 125))          # GAME OVER: a new wallet of 50
-click "$rees" 59 $((top + 99))            # A
-click "$rees" 56 $((top + 284))           # +10
-click "$rees" 59 $((top + 152))           # B
-for _ in 1 2 3; do click "$rees" 56 $((top + 252)); done   # + three times
-click "$rees" 165 $((top + 283))          # GO
-main=$(window "レースゲーム") || fail "no main window"
-click "$main" 200 90                      # the board: the race starts
+x_click "$rees" 200 $((top + 125))        # GAME OVER: a new wallet of 50
+x_click "$rees" 59 $((top + 99))          # A
+x_click "$rees" 56 $((top + 284))         # +10
+x_click "$rees" 59 $((top + 152))         # B
+for _ in 1 2 3; do x_click "$rees" 56 $((top + 252)); done   # + three times
+x_click "$rees" 165 $((top + 283))        # GO
+main=$(x_window "レースゲーム") || fail "no main window"
+x_click "$main" 200 90                    # the board: the race starts
 
 for _ in $(seq 600); do
-    [ "$(stat -c %s "$dir/KAKO.DAT" 2>/dev/null)" = 362 ] && break
+    [ "$(stat -c %s "$x_dir/KAKO.DAT" 2>/dev/null)" = 362 ] && break
     sleep 0.1
 done
-python3 - "$dir/KAKO.DAT" <<'EOF' || exit 1
+/usr/bin/python3 - "$x_dir/KAKO.DAT" <<'PY' || exit 1
 import struct, sys
 b = open(sys.argv[1], "rb").read()
 if len(b) != 362:
@@ -73,4 +42,4 @@ expect = 37 + {1: 120, 2: 36}.get(first, 0)
 if first not in (1, 2) or money != expect:
     sys.exit(f"race_wallet: first arrival {first}, wallet {money}, expected {expect}")
 print(f"race_wallet: first arrival {first}, wallet {money}")
-EOF
+PY
