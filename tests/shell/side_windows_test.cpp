@@ -391,6 +391,7 @@ TEST(Help, AMainWindowClosedOrGoneWhileTheDesktopIsAskedGetsNoAnswer) {
         std::ofstream(f.file("VORKANE.HLP")) << "help";
         const FakeXdgMime desktop("sleep 0.5; echo viewer.desktop");
         auto w = std::make_unique<MainWindow>(0, QString::fromStdString(f.path));
+        w->load();
         w->show();
         int opened = 0;
         w->help_command().set_opener([&](const QUrl&) { return ++opened, true; });
