@@ -1,6 +1,8 @@
 #include "shell/plain_dialog.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QTimer>
 
 #include "shell/window_frame.h"
@@ -22,17 +24,39 @@ void PlainDialog::set_outer_size(QSize outer) {
     setFixedSize(outer);   // until the frame is known
 }
 
+void PlainDialog::set_inside_size(QSize inside) {
+    outer_ = inside;
+    inside_ = true;
+    setFixedSize(inside);
+}
+
 void PlainDialog::set_outer_pos(QPoint at) {
     at_ = at;
     placed_ = true;
+    centred_ = false;
     move(at);
+}
+
+void PlainDialog::centre_on_screen() {
+    centred_ = true;
+    placed_ = true;
+    at_ = centred(size());   // again at the show, with the frame
+    move(at_);
+}
+
+QPoint PlainDialog::centred(QSize outer) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    return QPoint(screen.x() + screen.width() / 2 - outer.width() / 2,
+                  screen.y() + screen.height() / 2 - outer.height() / 2);
 }
 
 void PlainDialog::fit() {
     const std::optional<QMargins> f = window_frame(this);
     frame_known_ = f.has_value();
-    set_outer_geometry(this, f.value_or(QMargins()),
-                       placed_ ? std::optional<QPoint>(at_) : std::nullopt, outer_, true);
+    const QMargins m = f.value_or(QMargins());
+    const QSize outer = inside_ ? outer_ + QSize(m.left() + m.right(), m.top() + m.bottom()) : outer_;
+    if (centred_) at_ = centred(outer);
+    set_outer_geometry(this, m, placed_ ? std::optional<QPoint>(at_) : std::nullopt, outer, true);
 }
 
 bool is_dismiss_key(const QKeyEvent* e) {

@@ -18,8 +18,9 @@ StartChooser::StartChooser(QWidget* parent) : PlainDialog(parent) {
     setWindowTitle("ドルメキプログラム起動．．．");
     setWindowIcon(QIcon(QPixmap::fromImage(art::icon(art::Icon::program))));
     setModal(false);   // the first window, nothing behind it to block
-    const QSize outer(5445 / 15, 2895 / 15);
-    set_outer_size(outer);
+    // Its design size is the inside: the buttons end 120 twips above the
+    // lower edge, as they start 120 twips from the left one.
+    set_inside_size(QSize(5445 / 15, 2895 / 15));
 
     auto* title = new QLabel("ドルメキプログラム for Win95", this);
     title->setObjectName("Label1");
@@ -44,10 +45,7 @@ StartChooser::StartChooser(QWidget* parent) : PlainDialog(parent) {
         connect(b, &QPushButton::clicked, this, [this, i] { goga(i); });
     }
 
-    // Centred by its outer size.
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    set_outer_pos(QPoint(screen.x() + screen.width() / 2 - outer.width() / 2,
-                         screen.y() + screen.height() / 2 - outer.height() / 2));
+    centre_on_screen();   // by its outer size, once the frame is known
 }
 
 StartChooser::~StartChooser() { delete main_; }

@@ -401,12 +401,15 @@ TEST(StartChooser, CaptionButtonsAndChoiceLoadTheMainWindow) {
     std::filesystem::current_path(old);
 }
 
-TEST(StartChooser, ItsOuterFrameHasTheDesignedSizeAndIsCentred) {
+TEST(StartChooser, ItsInsideHasTheDesignedSizeAndItsFrameIsCentred) {
+    // The third button ends 120 twips above the designed lower edge: the
+    // design size is the inside, the frame comes on top.
     StartChooser ope;
     ope.show();
     QTest::qWait(0);
     ASSERT_GT(ope.frameGeometry().width(), ope.width());   // the window has a frame
-    EXPECT_EQ(ope.frameGeometry().size(), QSize(363, 193));
+    EXPECT_EQ(ope.size(), QSize(363, 193));
+    EXPECT_EQ(ope.findChild<QPushButton*>("Command3")->geometry().bottom(), 193 - 8 - 1);
     const QPoint centre = QGuiApplication::primaryScreen()->geometry().center();
     EXPECT_NEAR(ope.frameGeometry().center().x(), centre.x(), 1);
     EXPECT_NEAR(ope.frameGeometry().center().y(), centre.y(), 1);

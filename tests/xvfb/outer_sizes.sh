@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Under openbox (1 px borders, a 20 px title bar): the start chooser, the main
 # window, the history window and the about box have their designed outer size
-# and place, frame included, from the moment each is first mapped.
+# and place, frame included (the chooser its designed inside), from the moment
+# each is first mapped.
 #   outer_sizes.sh PROGRAM
 source "$(dirname "$0")/display.sh"
 prog=$(realpath "$1")
@@ -10,7 +11,8 @@ x_settings "$x_dir" 5 0 1500 1500 0 0 0 1 1
 x_run "$x_dir" "$prog"
 
 # 1024 x 768 screen, 15 twips to the pixel.
-x_expect_first "ドルメキプログラム起動．．．" "331 288 363 193" "start chooser"
+# Its design size is the inside: 363 x 193 and the frame, centred.
+x_expect_first "ドルメキプログラム起動．．．" "330 277 365 214" "start chooser"
 ope=$(x_window "ドルメキプログラム起動．．．")
 x_click "$ope" 180 108                         # ドルメキ
 x_expect_first "ドルメキ（ 5人）" "100 100 686 302" "main window"
