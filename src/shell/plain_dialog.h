@@ -1,5 +1,5 @@
 // A modal dialog with the manners of the designed platform: a fixed border
-// with a close box only, no key that closes it or presses a button, and an
+// with a close box only, no key that closes it or presses a button, and its
 // designed size: the outside (frame included) or, where the design says so,
 // the inside.
 #pragma once
