@@ -17,7 +17,13 @@ void install_font_substitutes() {
 }
 
 QFont jp_font(const QString& family, double pt, bool bold, bool italic) {
-    QFont f(family);
+    // The designed faces are not installed here: naming the IPA P face first
+    // spares each first use of a face a search through the font fallbacks.
+    // The designed name stays behind it, with its substitutes.
+    QFont f;
+    if (family == kGothic) f.setFamilies({QStringLiteral("IPAPGothic"), family});
+    else if (family == kMincho) f.setFamilies({QStringLiteral("IPAPMincho"), family});
+    else f.setFamily(family);
     f.setPointSizeF(pt);
     f.setBold(bold);
     f.setItalic(italic);
