@@ -8,10 +8,11 @@ display (Xvfb, no window manager):
   main window:  the click on the chooser's first button -> the main window's
                 pixels are on the screen
 
-    tests/bench/first_pixels.py [BUILD_DIR] [-n RUNS] [--program PATH]
+    tests/bench/first_pixels.py [BUILD_DIR] [-n RUNS] [--program PATH] [--compare PATH]
 
 Each run starts the program afresh in an empty working folder. Prints the
-median, quartiles and range of each measure in milliseconds.
+median, quartiles and range of each measure in milliseconds. --compare times
+another build of the program (an older one, say) in the same turns.
 Needs Xvfb and python3-xlib."""
 
 import argparse
@@ -138,7 +139,7 @@ def run(screen, prog, env, click):
 def summary(name, values):
     values = sorted(values)
     q = statistics.quantiles(values, n=4) if len(values) > 1 else values * 3
-    return (f"{name:34} median {statistics.median(values):6.1f} ms   quartiles {q[0]:6.1f} {q[2]:6.1f}"
+    return (f"{name:43} median {statistics.median(values):6.1f} ms   quartiles {q[0]:6.1f} {q[2]:6.1f}"
             f"   range {values[0]:6.1f} {values[-1]:6.1f}   (n={len(values)})")
 
 
@@ -147,10 +148,12 @@ def main():
     ap.add_argument("build", nargs="?", default="build")
     ap.add_argument("-n", "--runs", type=int, default=20)
     ap.add_argument("--program", help="the program to time instead of BUILD_DIR/dorumeki")
+    ap.add_argument("--compare", help="another build of the program, timed in the same turns")
     a = ap.parse_args()
     ours = os.path.abspath(a.program or os.path.join(a.build, "dorumeki"))
     bare = os.path.abspath(os.path.join(a.build, "tests", "bare_window"))
-    for f in (ours, bare):
+    progs = [("", ours)] + ([("compared ", os.path.abspath(a.compare))] if a.compare else [])
+    for f in [bare] + [p for _, p in progs]:
         if not os.access(f, os.X_OK):
             sys.exit(f"first_pixels: {f} not built")
     if not shutil.which("Xvfb"):
@@ -162,21 +165,29 @@ def main():
         screen = Screen(d)
         # one unmeasured run of each: the page cache and the font cache are warm for all
         run(screen, bare, env, False)
-        run(screen, ours, env, True)
-        firsts, bares, mains = [], [], []
+        for _, p in progs:
+            run(screen, p, env, True)
+        bares = []
+        firsts = {p: [] for _, p in progs}
+        mains = {p: [] for _, p in progs}
         for i in range(a.runs):
             b, _ = run(screen, bare, env, False)
-            o, m = run(screen, ours, env, True)
             bares.append(b)
-            firsts.append(o)
-            mains.append(m)
-            print(f"run {i + 1:3}: bare {b:6.1f}  chooser {o:6.1f}  main window {m:6.1f} ms", flush=True)
+            line = f"run {i + 1:3}: bare {b:6.1f}"
+            for label, p in progs:
+                o, m = run(screen, p, env, True)
+                firsts[p].append(o)
+                mains[p].append(m)
+                line += f"   {label}chooser {o:6.1f}  main window {m:6.1f}"
+            print(line + " ms", flush=True)
         print(summary("bare window, exec -> pixels", bares))
-        print(summary("start chooser, exec -> pixels", firsts))
-        print(summary("main window, click -> pixels", mains))
-        ratio = statistics.median(firsts) / statistics.median(bares)
-        per_run = statistics.median(o / b for o, b in zip(firsts, bares))
-        print(f"start chooser / bare window: {ratio:.2f} (median of the per-run ratios {per_run:.2f})")
+        for label, p in progs:
+            print(summary(f"{label}start chooser, exec -> pixels", firsts[p]))
+            print(summary(f"{label}main window, click -> pixels", mains[p]))
+        for label, p in progs:
+            ratio = statistics.median(firsts[p]) / statistics.median(bares)
+            per_run = statistics.median(o / b for o, b in zip(firsts[p], bares))
+            print(f"{label}start chooser / bare window: {ratio:.2f} (median of the per-run ratios {per_run:.2f})")
     finally:
         d.close()
         xvfb.terminate()
