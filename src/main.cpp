@@ -2,6 +2,7 @@
 
 #include "shell/fonts.h"
 #include "shell/look.h"
+#include "shell/sound.h"
 #include "shell/start_chooser.h"
 #include "shell/widgets.h"
 
@@ -18,5 +19,6 @@ int main(int argc, char** argv) {
         if (!ope->main_window()) QApplication::quit();
     });
     ope->show();
+    dm::QtSound::preload();   // on a thread of its own, while the chooser waits for a choice
     return app.exec();
 }
