@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QTimer>
 
 #include "shell/fonts.h"
 #include "shell/look.h"
@@ -19,6 +20,8 @@ int main(int argc, char** argv) {
         if (!ope->main_window()) QApplication::quit();
     });
     ope->show();
-    dm::QtSound::preload();   // on a thread of its own, while the chooser waits for a choice
+    // The sound player loads on a thread of its own while the chooser waits for
+    // a choice, once its first pixels are out: it is ready by the first sound.
+    QTimer::singleShot(200, [] { dm::QtSound::preload(); });
     return app.exec();
 }
