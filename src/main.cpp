@@ -1,7 +1,9 @@
 #include <QApplication>
+#include <QTimer>
 
 #include "shell/fonts.h"
 #include "shell/look.h"
+#include "shell/sound.h"
 #include "shell/start_chooser.h"
 #include "shell/widgets.h"
 
@@ -18,5 +20,8 @@ int main(int argc, char** argv) {
         if (!ope.chosen()) QApplication::quit();
     });
     ope.show();
+    // The sound player loads on a thread of its own while the chooser waits for
+    // a choice, once its first pixels are out: it is ready by the first sound.
+    QTimer::singleShot(200, [] { dm::QtSound::preload(); });
     return app.exec();
 }

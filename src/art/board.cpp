@@ -2,6 +2,7 @@
 // band, the logo, the pause frames and the command icons. Figures come from
 // the pixel maps in assets/board; the player colours are put in by code.
 #include "art/art.h"
+#include "art/pixels.h"
 #include "engine/sprites.h"
 
 #include <QFont>
@@ -106,10 +107,6 @@ QImage blank(int w = kCell, int h = kCell) {
     return img;
 }
 
-bool solid(const QImage& img, int x, int y) {
-    return x >= 0 && y >= 0 && x < img.width() && y < img.height() && qAlpha(img.pixel(x, y)) != 0;
-}
-
 void over(QImage& dst, const QImage& src, int dx = 0, int dy = 0) {
     QPainter p(&dst);
     p.drawImage(dx, dy, src);
@@ -178,30 +175,33 @@ std::vector<std::vector<bool>> glyph_mask(char ch, bool big) {
 void letter_text(QImage& img, const char* text, int x0, int y0, bool big,
                  const std::vector<QRgb>& face, QRgb outline, QRgb shadow, int gap) {
     const int cw = big ? 15 : 5, ch = big ? 21 : 7;
-    QImage m = blank(img.width(), img.height());
+    Mask m(img.width(), img.height());
     int x = x0;
     for (const char* t = text; *t; ++t) {
         const auto g = glyph_mask(*t, big);
         for (int y = 0; y < ch; ++y)
             for (int i = 0; i < cw; ++i)
-                if (g[y][i] && m.valid(x + i, y0 + y)) m.setPixel(x + i, y0 + y, 0xffffffffu);
+                if (g[y][i] && m.valid(x + i, y0 + y)) m.set(x + i, y0 + y);
         x += cw + gap;
     }
-    auto lit = [&](int px, int py) { return m.valid(px, py) && qAlpha(m.pixel(px, py)); };
-    for (int y = 0; y < img.height(); ++y)
-        for (int px = 0; px < img.width(); ++px) {
-            if (lit(px, y)) {
+    // only pixels next to the letters or in their shadow can change
+    const int left = std::max(0, x0 - 1), right = std::min(img.width(), x + 2);
+    const int top = std::max(0, y0 - 1), bottom = std::min(img.height(), y0 + ch + 2);
+    Pixels out(img);
+    for (int y = top; y < bottom; ++y)
+        for (int px = left; px < right; ++px) {
+            if (m.at(px, y)) {
                 const int row = std::min<int>(face.size() - 1, (y - y0) * int(face.size()) / ch);
-                img.setPixel(px, y, face[std::max(0, row)]);
+                out.set(px, y, face[std::max(0, row)]);
                 continue;
             }
             bool edge = false;
             for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) edge = edge || lit(px + dx, y + dy);
+                for (int dx = -1; dx <= 1; ++dx) edge = edge || m.at(px + dx, y + dy);
             if (edge)
-                img.setPixel(px, y, outline);
-            else if (shadow != kKeep && lit(px - 2, y - 2))
-                img.setPixel(px, y, shadow);
+                out.set(px, y, outline);
+            else if (shadow != kKeep && m.at(px - 2, y - 2))
+                out.set(px, y, shadow);
         }
 }
 
@@ -230,14 +230,17 @@ QImage person(int p) {
     // the chest panel of the person map spans x 13..19, y 15..23
     QImage ltr = blank();
     letter_text(ltr, s, 14, 16, false, {ink}, kKeep, kKeep, 0);
+    const ConstPixels from(ltr);
+    Pixels to(img);
     for (int y = 0; y < kCell; ++y)
         for (int x = 0; x < kCell; ++x)
-            if (qAlpha(ltr.pixel(x, y))) img.setPixel(x, y, ltr.pixel(x, y));
+            if (qAlpha(from.get(x, y))) to.set(x, y, from.get(x, y));
     return img;
 }
 
 QImage crossed(int p) {
     QImage img = person(p);
+    Pixels px(img);
     // bold X corner to corner: dark rim, red bar, a bright core
     for (int y = 1; y <= 30; ++y)
         for (int x = 1; x <= 30; ++x) {
@@ -247,11 +250,11 @@ QImage crossed(int p) {
             if (along1 >= 7 && along1 <= 55) d = std::min(d, d1);
             if (along2 >= 7 && along2 <= 55) d = std::min(d, d2);
             if (d <= 1)
-                img.setPixel(x, y, qRgb(255, 64, 48));
+                px.set(x, y, qRgb(255, 64, 48));
             else if (d <= 2)
-                img.setPixel(x, y, qRgb(216, 0, 0));
+                px.set(x, y, qRgb(216, 0, 0));
             else if (d <= 3)
-                img.setPixel(x, y, qRgb(64, 0, 0));
+                px.set(x, y, qRgb(64, 0, 0));
         }
     return img;
 }
@@ -259,6 +262,7 @@ QImage crossed(int p) {
 // A raised tile filling the cell inside the frame, in the given face colour.
 QImage tile(QRgb face, QRgb light, QRgb dark, QRgb rim) {
     QImage img = blank();
+    Pixels px(img);
     for (int y = 2; y <= 29; ++y)
         for (int x = 2; x <= 29; ++x) {
             QRgb c = face;
@@ -271,7 +275,7 @@ QImage tile(QRgb face, QRgb light, QRgb dark, QRgb rim) {
                 c = light;
             else if (b <= 2 || r <= 2)
                 c = b == 1 || r == 1 ? scaled(dark, 0.75) : dark;
-            img.setPixel(x, y, c);
+            px.set(x, y, c);
         }
     return img;
 }
@@ -308,18 +312,20 @@ QImage heart_tile(int p) {
 // The darkness dragon: the walk silhouette in near black with a dim rim.
 QImage shadow_dragon() {
     Overrides o = no_overrides();
-    QImage d = from_xpm(dragon1_xpm, o);
+    const QImage d = from_xpm(dragon1_xpm, o);
+    const ConstPixels dp(d);
     QImage img = blank();
+    Pixels px(img);
     for (int y = 0; y < kCell; ++y)
         for (int x = 0; x < kCell; ++x) {
-            if (!solid(d, x, y)) continue;
-            const bool edge = !solid(d, x - 1, y) || !solid(d, x + 1, y) || !solid(d, x, y - 1) || !solid(d, x, y + 1);
-            img.setPixel(x, y, edge ? qRgb(74, 60, 98) : qRgb(24, 18, 34));
+            if (!dp.solid(x, y)) continue;
+            const bool edge = !dp.solid(x - 1, y) || !dp.solid(x + 1, y) || !dp.solid(x, y - 1) || !dp.solid(x, y + 1);
+            px.set(x, y, edge ? qRgb(74, 60, 98) : qRgb(24, 18, 34));
         }
     // a faint eye glint
     for (int y = 0; y < kCell; ++y)
         for (int x = 0; x < kCell; ++x)
-            if (d.pixel(x, y) == qRgb(255, 255, 255)) img.setPixel(x, y, qRgb(150, 30, 40));
+            if (dp.get(x, y) == qRgb(255, 255, 255)) px.set(x, y, qRgb(150, 30, 40));
     return img;
 }
 
@@ -332,22 +338,25 @@ unsigned hash(unsigned a, unsigned b) {
 
 // The dragon in a sheath of flame; the two frames flicker differently.
 QImage burning(int frame, int p) {
-    const QImage d = dragon(0, p);
+    const QImage body = dragon(0, p);
+    const ConstPixels d(body);
+    auto solid = [&d](int x, int y) { return d.solid(x, y); };
     QImage img = blank();
+    Pixels px(img);
     // heat of each empty pixel: how close it sits to the body, flames rise
     std::vector<int> heat(kCell * kCell, 0);
     for (int y = 1; y <= 30; ++y)
         for (int x = 1; x <= 30; ++x) {
-            if (solid(d, x, y)) continue;
+            if (solid(x, y)) continue;
             const int reach = 1 + int(hash(x, 7 + frame * 31) % 4);
             int best = 0;
             for (int dy = 0; dy <= reach + 1; ++dy)
                 for (int dx = -1; dx <= 1; ++dx) {
-                    if (!solid(d, x + dx, y + dy)) continue;
+                    if (!solid(x + dx, y + dy)) continue;
                     const int dist = dy + (dx != 0 ? 1 : 0);
                     if (dist <= reach + 1) best = std::max(best, reach + 2 - dist);
                 }
-            if (!best && (solid(d, x - 1, y) || solid(d, x + 1, y))) best = 2;
+            if (!best && (solid(x - 1, y) || solid(x + 1, y))) best = 2;
             heat[y * kCell + x] = best;
         }
     const QRgb flame[] = {qRgb(150, 20, 0), qRgb(230, 60, 0), qRgb(255, 140, 0), qRgb(255, 210, 40), qRgb(255, 250, 190)};
@@ -356,16 +365,16 @@ QImage burning(int frame, int p) {
             const int h = heat[y * kCell + x];
             if (!h) continue;
             if (h == 1 && (hash(x * 37 + y, frame) & 1)) continue;
-            img.setPixel(x, y, flame[std::min(4, h - 1 + (hash(x, y * 5 + frame) % 3 == 0))]);
+            px.set(x, y, flame[std::min(4, h - 1 + (hash(x, y * 5 + frame) % 3 == 0))]);
         }
     // the body glows where the flames lick it
     for (int y = 0; y < kCell; ++y)
         for (int x = 0; x < kCell; ++x) {
-            if (!solid(d, x, y)) continue;
-            QRgb c = d.pixel(x, y);
-            const bool edge = !solid(d, x - 1, y) || !solid(d, x + 1, y) || !solid(d, x, y - 1);
+            if (!solid(x, y)) continue;
+            QRgb c = d.get(x, y);
+            const bool edge = !solid(x - 1, y) || !solid(x + 1, y) || !solid(x, y - 1);
             if (edge) c = (hash(x + y * 3, frame) & 1) ? qRgb(255, 200, 40) : qRgb(255, 120, 0);
-            img.setPixel(x, y, c);
+            px.set(x, y, c);
         }
     return img;
 }
@@ -375,14 +384,14 @@ QImage burning(int frame, int p) {
 constexpr QRgb kFrameDark = 0xff404040u;   // top and left edge
 constexpr QRgb kFrameLight = 0xffa0a0a0u;  // right and bottom edge
 
-void cell_frame(QImage& img, int x0, int y0) {
+void cell_frame(Pixels& img, int x0, int y0) {
     for (int i = 0; i < kCell; ++i) {
-        img.setPixel(x0 + i, y0, kFrameDark);
-        img.setPixel(x0, y0 + i, kFrameDark);
+        img.set(x0 + i, y0, kFrameDark);
+        img.set(x0, y0 + i, kFrameDark);
     }
     for (int i = 0; i < kCell; ++i) {
-        img.setPixel(x0 + kCell - 1, y0 + i, kFrameLight);
-        img.setPixel(x0 + i, y0 + kCell - 1, kFrameLight);
+        img.set(x0 + kCell - 1, y0 + i, kFrameLight);
+        img.set(x0 + i, y0 + kCell - 1, kFrameLight);
     }
 }
 
@@ -412,28 +421,36 @@ const std::vector<QImage>& figures() {
 }
 
 // Glow from the centre of a cell: inner colour at the middle, outer at the rim.
-void glow_cell(QImage& img, int x0, int y0, QRgb inner, QRgb outer, double power) {
+void glow_cell(Pixels& img, int x0, int y0, QRgb inner, QRgb outer, double power) {
     for (int y = 1; y < kCell - 1; ++y)
         for (int x = 1; x < kCell - 1; ++x) {
             const double dx = (x - 15.5) / 14.5, dy = (y - 15.5) / 14.5;
             double t = std::min(1.0, std::sqrt(dx * dx + dy * dy) / 1.25);
             t = std::pow(t, power);
-            img.setPixel(x0 + x, y0 + y, mix(inner, outer, t));
+            img.set(x0 + x, y0 + y, mix(inner, outer, t));
         }
 }
 
 // Sheen on a mirror cell: two pale diagonal streaks.
-void mirror_cell(QImage& img, int x0, int y0) {
+void mirror_cell(Pixels& img, int x0, int y0) {
     glow_cell(img, x0, y0, qRgb(255, 255, 255), qRgb(0, 190, 230), 1.6);
     for (int y = 1; y < kCell - 1; ++y)
         for (int x = 1; x < kCell - 1; ++x) {
             const int d = x + y;
             if (d == 20 || d == 21 || d == 25)
-                img.setPixel(x0 + x, y0 + y, mix(img.pixel(x0 + x, y0 + y), qRgb(255, 255, 255), 0.6));
+                img.set(x0 + x, y0 + y, mix(img.get(x0 + x, y0 + y), qRgb(255, 255, 255), 0.6));
         }
     for (int i = 1; i < kCell - 1; ++i) {   // darker rim inside the frame
-        img.setPixel(x0 + i, y0 + 1, qRgb(0, 120, 160));
-        img.setPixel(x0 + 1, y0 + i, qRgb(0, 120, 160));
+        img.set(x0 + i, y0 + 1, qRgb(0, 120, 160));
+        img.set(x0 + 1, y0 + i, qRgb(0, 120, 160));
+    }
+}
+
+// Copies the first cell of a sheet row to the other cells of that row.
+void repeat_cell(Pixels& img, int y0, int columns) {
+    for (int y = y0; y < y0 + kCell; ++y) {
+        QRgb* line = img.line(y);
+        for (int c = 1; c < columns; ++c) std::copy(line, line + kCell, line + c * kCell);
     }
 }
 
@@ -608,7 +625,8 @@ QImage mast_g() {
             if (!f.isNull()) painter.drawImage(x, y, f);
         }
         painter.end();
-        for (int n = 0; n < kSprites; ++n) cell_frame(img, n % kSheetCols * kCell, n / kSheetCols * kCell);
+        Pixels px(img);
+        for (int n = 0; n < kSprites; ++n) cell_frame(px, n % kSheetCols * kCell, n / kSheetCols * kCell);
         return img;
     }();
     return sheet;
@@ -618,12 +636,14 @@ QImage mast_lg() {
     static const QImage sheet = [] {
         QImage img(kColumns * kCell, kStrips * kCell, QImage::Format_RGB32);
         img.fill(Qt::black);
-        for (int c = 0; c < kColumns; ++c) {
-            glow_cell(img, c * kCell, strip_light * kCell, qRgb(255, 255, 230), qRgb(235, 215, 110), 1.4);
-            mirror_cell(img, c * kCell, strip_mirror * kCell);
-        }
+        Pixels px(img);
+        // every cell of a strip alike: drawn once, copied along
+        glow_cell(px, 0, strip_light * kCell, qRgb(255, 255, 230), qRgb(235, 215, 110), 1.4);
+        repeat_cell(px, strip_light * kCell, kColumns);
+        mirror_cell(px, 0, strip_mirror * kCell);
+        repeat_cell(px, strip_mirror * kCell, kColumns);
         for (int s = 0; s < kStrips; ++s)
-            for (int c = 0; c < kColumns; ++c) cell_frame(img, c * kCell, s * kCell);
+            for (int c = 0; c < kColumns; ++c) cell_frame(px, c * kCell, s * kCell);
         return img;
     }();
     return sheet;
@@ -641,11 +661,12 @@ QImage hmo() {
         img.fill(Qt::black);
         for (int s = 0; s < kReelSymbols; ++s) {
             const int top = s * kReelH;
-            for (int x = 1; x < kReelW - 1; ++x) img.setPixel(x, top + 1, qRgb(255, 255, 255));
+            Pixels band(img);
+            std::fill(band.line(top + 1) + 1, band.line(top + 1) + kReelW - 1, qRgb(255, 255, 255));
             const int rows = kReelH - 3;   // below the white row, above the bottom edge
             for (int r = 0; r < rows; ++r) {
                 const int g = greys[r * 9 / rows];
-                for (int x = 1; x < kReelW - 1; ++x) img.setPixel(x, top + 2 + r, qRgb(g, g, g));
+                std::fill(band.line(top + 2 + r) + 1, band.line(top + 2 + r) + kReelW - 1, qRgb(g, g, g));
             }
             QPainter p(&img);
             p.setRenderHint(QPainter::TextAntialiasing, true);
@@ -681,7 +702,8 @@ QImage gauge_band(bool red) {
         const int tx = (400 - text_width(text, true, gap)) / 2, ty = 2;
         for (int k = 0; k < 2; ++k) {
             QImage img(400, 26, QImage::Format_RGB32);
-            for (int y = 0; y < 26; ++y) {
+            Pixels px(img);
+            for (int y = 1; y < 25; ++y) {
                 QRgb c;
                 const double t = y / 25.0;
                 if (k == 0)
@@ -690,12 +712,10 @@ QImage gauge_band(bool red) {
                 else
                     c = t < 0.45 ? mix(qRgb(255, 120, 96), qRgb(228, 24, 16), t / 0.45)
                                  : mix(qRgb(200, 0, 0), qRgb(110, 0, 0), (t - 0.45) / 0.55);
-                for (int x = 0; x < 400; ++x) img.setPixel(x, y, c);
+                std::fill(px.line(y), px.line(y) + 400, c);
             }
-            for (int x = 0; x < 400; ++x) {
-                img.setPixel(x, 0, k ? qRgb(255, 190, 170) : qRgb(255, 255, 255));
-                img.setPixel(x, 25, k ? qRgb(70, 0, 0) : qRgb(80, 80, 80));
-            }
+            std::fill(px.line(0), px.line(0) + 400, k ? qRgb(255, 190, 170) : qRgb(255, 255, 255));
+            std::fill(px.line(25), px.line(25) + 400, k ? qRgb(70, 0, 0) : qRgb(80, 80, 80));
             if (k == 0)
                 letter_text(img, text, tx, ty, true,
                             {qRgb(150, 150, 150), qRgb(132, 132, 132), qRgb(116, 116, 116), qRgb(100, 100, 100)},
@@ -715,9 +735,10 @@ QImage gauge_band(bool red) {
 QImage logo() {
     static const QImage img = [] {
         QImage img(128, 34, QImage::Format_RGB32);
+        Pixels px(img);
         for (int y = 0; y < 34; ++y)
             for (int x = 0; x < 128; ++x)
-                img.setPixel(x, y, mix(qRgb(40, 0, 0), qRgb(0, 0, 0), std::abs(y - 17) / 17.0 * 0.4 + x / 128.0 * 0.6));
+                px.set(x, y, mix(qRgb(40, 0, 0), qRgb(0, 0, 0), std::abs(y - 17) / 17.0 * 0.4 + x / 128.0 * 0.6));
         // the title as a mask, then flame colours top to bottom
         QImage mask(128, 34, QImage::Format_ARGB32);
         mask.fill(kClear);
@@ -732,7 +753,8 @@ QImage logo() {
             p.drawText(QRect(34, 0, 94, 34), Qt::AlignCenter, QString::fromUtf8("ドルメキ"));
             p.drawText(QRect(35, 0, 94, 34), Qt::AlignCenter, QString::fromUtf8("ドルメキ"));
         }
-        auto lit = [&](int x, int y) { return mask.valid(x, y) && qAlpha(mask.pixel(x, y)); };
+        const ConstPixels m(mask);
+        auto lit = [&m](int x, int y) { return m.solid(x, y); };
         int top = 34, bottom = 0;
         for (int y = 0; y < 34; ++y)
             for (int x = 0; x < 128; ++x)
@@ -743,15 +765,16 @@ QImage logo() {
                     const double t = bottom > top ? double(y - top) / (bottom - top) : 0;
                     const QRgb c = t < 0.5 ? mix(qRgb(255, 255, 200), qRgb(255, 200, 0), t * 2)
                                            : mix(qRgb(255, 170, 0), qRgb(220, 30, 0), (t - 0.5) * 2);
-                    img.setPixel(x, y, c);
+                    px.set(x, y, c);
                 } else if (lit(x - 1, y) || lit(x + 1, y) || lit(x, y - 1) || lit(x, y + 1)) {
-                    img.setPixel(x, y, qRgb(90, 10, 0));
+                    px.set(x, y, qRgb(90, 10, 0));
                 } else if (lit(x, y + 1) || lit(x, y + 2) || (lit(x, y + 3) && (hash(x, 3) & 1))) {
-                    img.setPixel(x, y, qRgb(170, 40, 0));   // flames licking upward
+                    px.set(x, y, qRgb(170, 40, 0));   // flames licking upward
                 }
             }
+        // the first player's dragon, made alone: the chooser needs no other figure
         QPainter p(&img);
-        p.drawImage(1, 1, figure(spr_dragon));
+        p.drawImage(1, 1, dragon(0, 1));
         return img;
     }();
     return img;

@@ -1,5 +1,6 @@
 #include "shell/fonts.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScreen>
 #include <cmath>
@@ -16,8 +17,24 @@ void install_font_substitutes() {
     QFont::insertSubstitutions("MS PMincho", {"IPAPMincho"});
 }
 
+namespace {
+
+// The installed IPA P font for a designed face, or the designed name (and so
+// its substitutes) where that font is missing. A font of one installed family
+// spares each first use of a face the search through the fallback fonts that
+// a family missing here, or a list of families, costs.
+QString face_for(const QString& family) {
+    static const bool gothic = QFontDatabase::hasFamily(QStringLiteral("IPAPGothic"));
+    static const bool mincho = QFontDatabase::hasFamily(QStringLiteral("IPAPMincho"));
+    if (family == kGothic && gothic) return QStringLiteral("IPAPGothic");
+    if (family == kMincho && mincho) return QStringLiteral("IPAPMincho");
+    return family;
+}
+
+} // namespace
+
 QFont jp_font(const QString& family, double pt, bool bold, bool italic) {
-    QFont f(family);
+    QFont f(face_for(family));
     f.setPointSizeF(pt);
     f.setBold(bold);
     f.setItalic(italic);

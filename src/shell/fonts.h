@@ -12,6 +12,8 @@ extern const QString kMincho;   // "ＭＳ Ｐ明朝"
 
 // Maps the two faces to the installed IPA P fonts (call once at start).
 void install_font_substitutes();
+// One of the two faces at a size: its IPA P font, or the designed name where
+// that font is not installed.
 QFont jp_font(const QString& family, double pt, bool bold = false, bool italic = false);
 
 // Twips per pixel: 1440 / logical dots per inch (15 at 96 dpi).

@@ -215,22 +215,90 @@ TEST(Art, ReelSymbolsAreAllDifferent) {
     }
 }
 
+// The gauge shows the red band over the grey one up to the fill, so the two
+// must letter "HAPNING !!" in the very same pixels: the word runs on unbroken
+// where the fill ends. The lettering is whatever differs from its row's
+// ground (the ground at x 0 of each row, clear of the centred word).
 TEST(Art, GaugeBandsDifferButShareTheLayout) {
     const QImage grey = art::gauge_band(false), red = art::gauge_band(true);
-    EXPECT_NE(grey, red);
-    EXPECT_EQ(grey.size(), red.size());
+    ASSERT_EQ(grey.size(), QSize(400, 26));
+    ASSERT_EQ(red.size(), grey.size());
+    auto lettering = [](const QImage& band) {
+        std::vector<bool> m(size_t(band.width()) * band.height());
+        for (int y = 0; y < band.height(); ++y)
+            for (int x = 0; x < band.width(); ++x) m[size_t(y) * band.width() + x] = band.pixel(x, y) != band.pixel(0, y);
+        return m;
+    };
+    const std::vector<bool> letters = lettering(grey);
+    EXPECT_EQ(lettering(red), letters) << "the red band's lettering lies elsewhere than the grey band's";
+
+    int count = 0, left = 400, right = -1, top = 26, bottom = -1;
+    for (int y = 0; y < 26; ++y)
+        for (int x = 0; x < 400; ++x)
+            if (letters[size_t(y) * 400 + x]) {
+                ++count;
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    EXPECT_GT(count, 1500) << "ten letters of 15 x 21 pixels";
+    EXPECT_NEAR(left, 399 - right, 10) << "the word stands in the middle";
+    EXPECT_GE(top, 1) << "the lettering leaves the band's top edge";
+    EXPECT_LE(bottom, 24) << "the lettering leaves the band's bottom edge";
+
+    for (int y = 0; y < 26; ++y)
+        for (int x = 0; x < 400; ++x) {
+            const QRgb g = grey.pixel(x, y), r = red.pixel(x, y);
+            ASSERT_TRUE(qRed(g) == qGreen(g) && qGreen(g) == qBlue(g)) << "grey band at " << x << ", " << y;
+            ASSERT_TRUE(qRed(r) > qGreen(r) && qRed(r) > qBlue(r)) << "red band at " << x << ", " << y;
+        }
+    // the grey band's lettering is pressed in: darker than its ground
+    double ink = 0, ground = 0;
+    for (int y = 0; y < 26; ++y)
+        for (int x = 0; x < 400; ++x) (letters[size_t(y) * 400 + x] ? ink : ground) += qGray(grey.pixel(x, y));
+    EXPECT_LT(ink / count, ground / (400 * 26 - count));
 }
 
+// The picture buttons show the 21-pixel drawings, the windows the 32-pixel
+// ones: each small drawing must be its own icon (it looks like its big one
+// shrunk, and unlike every other icon), on a clear ground, well filled.
 TEST(Art, IconsAreDrawnAtBothSizes) {
-    for (art::Icon i : {art::Icon::program, art::Icon::chart, art::Icon::gauge, art::Icon::sign,
-                        art::Icon::betting, art::Icon::gears}) {
-        const QImage big = art::icon(i), small = art::icon_small(i);
-        EXPECT_EQ(big.size(), QSize(32, 32));
-        EXPECT_EQ(small.size(), QSize(21, 21));
-        int opaque = 0;
+    const art::Icon all[] = {art::Icon::program, art::Icon::chart, art::Icon::gauge, art::Icon::sign,
+                             art::Icon::betting, art::Icon::gears};
+    // mean difference per channel, premultiplied, of two 21 x 21 pictures
+    auto distance = [](const QImage& a0, const QImage& b0) {
+        const QImage a = a0.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage b = b0.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        double sum = 0;
         for (int y = 0; y < 21; ++y)
-            for (int x = 0; x < 21; ++x) opaque += qAlpha(small.pixel(x, y)) > 128;
-        EXPECT_GT(opaque, 60) << int(i);
+            for (int x = 0; x < 21; ++x) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                       std::abs(qBlue(p) - qBlue(q)) + std::abs(qAlpha(p) - qAlpha(q));
+            }
+        return sum / (21 * 21 * 4);
+    };
+    auto opaque_share = [](const QImage& img) {
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) n += qAlpha(img.pixel(x, y)) > 128;
+        return double(n) / (img.width() * img.height());
+    };
+    for (art::Icon i : all) {
+        SCOPED_TRACE("icon " + std::to_string(int(i)));
+        const QImage big = art::icon(i), small = art::icon_small(i);
+        ASSERT_EQ(big.size(), QSize(32, 32));
+        ASSERT_EQ(small.size(), QSize(21, 21));
+        for (const QImage* img : {&big, &small}) {
+            EXPECT_GT(opaque_share(*img), 0.33);
+            EXPECT_LT(opaque_share(*img), 0.9) << "a clear ground around the drawing";
+            EXPECT_EQ(qAlpha(img->pixel(0, 0)), 0) << "a clear corner";
+        }
+        const QImage shrunk = big.scaled(21, 21, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        EXPECT_LT(distance(shrunk, small), 12) << "the small drawing is not the big one";
+        for (art::Icon j : all) {
+            if (j == i) continue;
+            EXPECT_GT(distance(shrunk, art::icon_small(j)), 30) << "like icon " << int(j);
+        }
     }
 }
 

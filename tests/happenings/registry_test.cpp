@@ -12,6 +12,7 @@
 #include "happenings/catalogue.h"
 #include "happenings/machine.h"
 #include "support/fakes.h"
+#include "support/happening_walk.h"
 
 using namespace dmtest;
 
@@ -68,50 +69,35 @@ TEST(Registry, RefusesAStepNumberDefinedTwiceOrOutOfRange) {
 
 TEST(Registry, EveryHappeningEndsFromEveryStartColumnWithEveryNumberOfPlayers) {
     // The longest walk, the Memnon statue's with twelve players, takes about 200 ticks.
-    constexpr int kMaxTicks = 1000;
-    for (const Happening& h : kHappenings) {
-        for (int players = 2; players <= kMaxPlayers; ++players) {
-            for (int col = 0; col <= kColumns; ++col) {
-                SCOPED_TRACE(std::string(h.name) + ", " + std::to_string(players) + " players, column " +
-                             std::to_string(col));
-                // The subject moves down the rows with its column; the others
-                // spread over the board, the start column and column 15 included.
-                const int subject = 1 + col % players;
-                std::vector<int> columns;
-                for (int q = 1; q <= players; ++q) columns.push_back(q == subject ? col : (col + 5 * q) % 16);
-                Rig r(players, 5, 1, 0);
-                for (int i = 0; i < players + col; ++i) r.rnd.reseed();   // a new run of draws each time
-                r.start_happening(h.first_step, subject, columns);
-                Game& g = r.game;
-
-                int ticks = 0;
-                while (r.timers.enabled(hap_move) && ticks < kMaxTicks) {
-                    ASSERT_TRUE(r.timers.step());
-                    ++ticks;
-                    for (int p = 1; p <= players; ++p) {
-                        ASSERT_GE(g.kai_pos[p], 0) << "player " << p;
-                        ASSERT_LE(g.kai_pos[p], kColumns + 1) << "player " << p;
-                    }
-                }
-                ASSERT_FALSE(r.timers.enabled(hap_move)) << "no end step within " << kMaxTicks << " ticks";
-
-                // The end step hands to the slot, or after a finish straight to the race.
-                const bool finish = g.wk_o == fin_burnt || g.wk_o == fin_past;
-                EXPECT_EQ(r.timers.enabled_count(), 1);
-                EXPECT_TRUE(r.timers.enabled(finish ? kai_move : haphap));
-                for (int p = 1; p <= players; ++p) {
-                    if (finish && p == g.cur_p) {
-                        EXPECT_EQ(g.kai_pos[p], kColumns + 1) << "the finish's subject";
-                    } else {
-                        EXPECT_LE(g.kai_pos[p], kColumns) << "player " << p;
-                    }
-                }
-                EXPECT_EQ(r.ledger.off_sheet, 0);
-                for (int s : r.ledger.sprites) EXPECT_TRUE(drawn_sprite(s)) << "sprite " << s;
-                for (const std::string& s : r.sound.played)
-                    EXPECT_TRUE(s.size() == 2 && s >= "01" && s <= "09") << "sound " << s;
-                if (HasFatalFailure()) return;
+    static constexpr int kMaxTicks = 1000;
+    walk_every_happening(
+        kMaxTicks,
+        [](HappeningRun& run) {
+            const Game& g = run.rig.game;
+            for (int p = 1; p <= run.players; ++p) {
+                ASSERT_GE(g.kai_pos[p], 0) << "player " << p;
+                ASSERT_LE(g.kai_pos[p], kColumns + 1) << "player " << p;
             }
-        }
-    }
+        },
+        [](HappeningRun& run) {
+            Rig& r = run.rig;
+            const Game& g = r.game;
+            ASSERT_FALSE(r.timers.enabled(hap_move)) << "no end step within " << kMaxTicks << " ticks";
+
+            // The end step hands to the slot, or after a finish straight to the race.
+            const bool finish = g.wk_o == fin_burnt || g.wk_o == fin_past;
+            EXPECT_EQ(r.timers.enabled_count(), 1);
+            EXPECT_TRUE(r.timers.enabled(finish ? kai_move : haphap));
+            for (int p = 1; p <= run.players; ++p) {
+                if (finish && p == g.cur_p) {
+                    EXPECT_EQ(g.kai_pos[p], kColumns + 1) << "the finish's subject";
+                } else {
+                    EXPECT_LE(g.kai_pos[p], kColumns) << "player " << p;
+                }
+            }
+            EXPECT_EQ(r.ledger.off_sheet, 0);
+            for (int s : r.ledger.sprites) EXPECT_TRUE(drawn_sprite(s)) << "sprite " << s;
+            for (const std::string& s : r.sound.played)
+                EXPECT_TRUE(s.size() == 2 && s >= "01" && s <= "09") << "sound " << s;
+        });
 }

@@ -40,3 +40,20 @@ TEST(Sound, AFileMissingAtTheFirstPlayIsFoundWhenItArrives) {
     s.play("04");
     EXPECT_FALSE(s.source("04").isEmpty());
 }
+
+TEST(Sound, ThePlayerIsLoadedAndPlaysTheGameSounds) {
+    QtSound s;
+    for (const char* n : {"01", "05", "09", "05"}) s.play(n);   // no audio device here: silent
+    EXPECT_TRUE(s.has_player()) << "the sound player plugin was not found: every sound is silent";
+    EXPECT_TRUE(s.source("09").endsWith("/09.wav"));
+}
+
+TEST(Sound, WithoutItsPlayerEverySoundIsSilent) {
+    dmtest::TempFolder f;
+    f.write("dm_sound.so", {'n', 'o', 't'});   // not a library
+    QtSound s(QtSound::standard_folders(), {QString::fromStdString(f.file("dm_sound.so")), "/nonexistent/dm_sound.so"});
+    s.play("01");
+    s.play("02");
+    EXPECT_FALSE(s.has_player());
+    EXPECT_TRUE(s.source("02").endsWith("/02.wav"));
+}

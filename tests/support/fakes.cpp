@@ -73,6 +73,7 @@ void Ledger::copy(Surface dst, int dx, int dy, Sheet src, int sx, int sy, int w,
         sprites.insert(sprite);
     }
     const int row = dy / 32 + 1;
+    if (src == Sheet::mast_lg) strips.insert(sy / 32);
     if (dy % 32 != 0 || row < 1 || row > 12) return;
     if (src == Sheet::mast_lg) {
         for (int c = 1; c <= 15; ++c) main_[row][c] = 1000 + sy / 32;

@@ -90,6 +90,7 @@ public:
     int copies = 0;
     int off_sheet = 0;   // sprite copies that are not a whole cell of mast_g
     std::set<int> sprites;   // every sprite of mast_g copied anywhere
+    std::set<int> strips;    // every row strip of mast_lg copied anywhere
 
 private:
     int main_[13][17];
