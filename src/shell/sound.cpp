@@ -43,8 +43,12 @@ QStringList QtSound::standard_folders() {
 
 QStringList QtSound::standard_players() {
     const QString name = QStringLiteral("/dm_sound.so");
+    const QString built = QStringLiteral(DM_BUILD_PLUGIN_DIR) + name;
+    // A program run from its build folder takes the player built with it, not
+    // an installed one of another build.
+    if (QDir(QCoreApplication::applicationDirPath()) == QDir(QStringLiteral(DM_BUILD_DIR))) return {built};
     return {QCoreApplication::applicationDirPath() + "/../lib/dorumeki" + name, QStringLiteral(DM_PLUGIN_DIR) + name,
-            QStringLiteral(DM_BUILD_PLUGIN_DIR) + name};
+            built};
 }
 
 void QtSound::preload() { standard_loading(); }
