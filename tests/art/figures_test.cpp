@@ -1,6 +1,7 @@
 // Happening figures and the betting board picture.
 #include "art/art.h"
 #include "race/bet_fields.h"
+#include "support/opaque.h"
 
 #include <gtest/gtest.h>
 #include <QImage>
@@ -15,20 +16,13 @@ std::vector<int> happening_numbers() {
     return v;
 }
 
-int painted(const QImage& img) {
-    int count = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) count += qAlpha(img.pixel(x, y)) != 0;
-    return count;
-}
-
 class FigureTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(FigureTest, IsACellWithAFigureInsideTheFrame) {
     const QImage img = dm::art::happening_figure(GetParam());
     ASSERT_FALSE(img.isNull());
     EXPECT_EQ(img.size(), QSize(32, 32));
-    EXPECT_GT(painted(img), 20);
+    EXPECT_GT(dmtest::opaque_pixels(img), 20);
     for (int i = 0; i < 32; ++i) {
         EXPECT_EQ(qAlpha(img.pixel(i, 0)), 0) << "top, x " << i;
         EXPECT_EQ(qAlpha(img.pixel(i, 31)), 0) << "bottom, x " << i;

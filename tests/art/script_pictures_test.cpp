@@ -12,6 +12,7 @@
 #include "art/art.h"
 #include "engine/sprites.h"
 #include "support/happening_walk.h"
+#include "support/opaque.h"
 
 using namespace dm;
 using namespace dmtest;
@@ -23,13 +24,6 @@ int lit_inside(const QImage& sheet, int x0, int y0) {
     int n = 0;
     for (int y = 1; y < kCell - 1; ++y)
         for (int x = 1; x < kCell - 1; ++x) n += (sheet.pixel(x0 + x, y0 + y) & 0xffffff) != 0;
-    return n;
-}
-
-int opaque(const QImage& img) {
-    int n = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) n += qAlpha(img.pixel(x, y)) != 0;
     return n;
 }
 
@@ -53,7 +47,7 @@ TEST(ScriptPictures, EveryCellAScriptPaintsHoldsAFigure) {
         SCOPED_TRACE("sprite " + std::to_string(n));
         const QImage f = art::figure(n);
         ASSERT_FALSE(f.isNull()) << "a script paints a cell with no figure";
-        EXPECT_GE(opaque(f), 20) << "the figure is all but empty";
+        EXPECT_GE(dmtest::opaque_pixels(f), 20) << "the figure is all but empty";
         EXPECT_GE(lit_inside(g, n % kSheetCols * kCell, n / kSheetCols * kCell), 20)
             << "the sheet's cell is black";
     }

@@ -38,6 +38,11 @@ struct Folder : dmtest::TempFolder {
         s.win_top = static_cast<i16>(top);
         DataFiles(path).write_settings(s);
     }
+    void names(std::initializer_list<std::u16string> list) const {
+        NameRec n;
+        for (const std::u16string& name : list) n.set_name(n.name_count++, name);
+        DataFiles(path).write_names(n);
+    }
     // A loser-draw window for five players, shown and moved to at.
     std::unique_ptr<MainWindow> shown_at(QPoint at) const {
         settings(5);
@@ -98,11 +103,7 @@ TEST(MainWindowLayout, HeightsNameBoxesAndCaptionsByPlayersAndMode) {
 TEST(MainWindowLayout, FewerPlayersAfterMoreHidesRowsAndKeepsTheNameLists) {
     Folder f;
     f.settings(12);
-    NameRec n;
-    n.set_name(0, u"  太郎 ");
-    n.set_name(1, u"Hanako");
-    n.name_count = 2;
-    DataFiles(f.path).write_names(n);
+    f.names({u"  太郎 ", u"Hanako"});
     MainWindow w(0, QString::fromStdString(f.path));
     w.load();
     ASSERT_EQ(w.name_box(11)->count(), 2);
@@ -122,11 +123,7 @@ TEST(MainWindowLayout, ALongNameIsCutAtTheRightInTheNameBoxAndItsList) {
     // shortened with an ellipsis, each would show its own end.
     Folder f;
     f.settings(5);
-    NameRec n;
-    n.set_name(0, u"ABCDEFGHIJKL");
-    n.set_name(1, u"ABC");
-    n.name_count = 2;
-    DataFiles(f.path).write_names(n);
+    f.names({u"ABCDEFGHIJKL", u"ABC"});
     MainWindow w(0, QString::fromStdString(f.path));
     w.show();
     for (int k : {0, 11}) {
