@@ -28,7 +28,7 @@ ViewerQuestion::ViewerQuestion(const QString& path, QObject* owner, std::functio
     connect(tool_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError e) {
         if (e == QProcess::FailedToStart) reply(true);
     });
-    QTimer::singleShot(kViewerWaitMs, this, [this] { reply(true); });
+    QTimer::singleShot(kViewerWaitMs, Qt::PreciseTimer, this, [this] { reply(true); });   // a coarse one may come 5% early
     // The arguments go to the tool as they are; no shell reads them.
     const QString type = QMimeDatabase().mimeTypeForFile(path).name();
     tool_->start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), type});
