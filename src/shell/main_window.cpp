@@ -295,9 +295,7 @@ void MainWindow::apply_layout(const Layout& l) {
 void MainWindow::fit_size(std::optional<QPoint> at) {
     // The outer size as designed: the frame the window manager adds comes off
     // the client size; a window not yet shown is asked for the frame it will get.
-    const std::optional<QMargins> f = window_frame(this);
-    frame_known_ = f.has_value();
-    const QMargins m = f.value_or(QMargins());
+    const QMargins m = frame_fit_.frame();
     const int strip = picture1_->y();
     const int height = std::max(designed_height(), strip + 40 + m.top() + m.bottom());
     // Until it is first shown its frame's corner stays at the stored place,
@@ -312,23 +310,14 @@ void MainWindow::showEvent(QShowEvent* e) {
     if (e->spontaneous()) return;
     // Still unmapped: its frame's corner at the stored place the first time,
     // whatever was laid out while it was hidden.
-    fit_size();
+    frame_fit_.shown(e);
     shown_ = true;
     set_planned_outer_rect(this, QRect());
-    if (!frame_known_) {
-        refit_at_ = place_;
-        QTimer::singleShot(0, this, [this] { if (!frame_known_) fit_size(refit_at_); });
-    }
 }
 
 bool MainWindow::event(QEvent* e) {
-    // A manager that could not tell the frame beforehand: fitted once it framed the window.
     const bool r = QMainWindow::event(e);
-    if (!frame_known_ && isVisible() && (e->type() == QEvent::Move || e->type() == QEvent::Resize) &&
-        frameGeometry() != geometry()) {
-        fit_size(refit_at_);
-        refit_at_.reset();
-    }
+    frame_fit_.event(e);
     return r;
 }
 

@@ -18,6 +18,7 @@
 #include "shell/timer_bank.h"
 #include "engine/random.h"
 #include "posix_store/data_files.h"
+#include "shell/window_frame.h"
 
 class QAction;
 
@@ -95,8 +96,8 @@ private:
     QComboBox* names_[12] = {};
     QPoint place_;         // where its frame first shows
     bool shown_ = false;
-    bool frame_known_ = false;
-    std::optional<QPoint> refit_at_;   // the first place, for a frame told only once shown
+    // Fitted at the show and for a frame told only once shown: at the first place.
+    FrameFit frame_fit_{this, [this] { fit_size(place_); }};
     QPoint home_;          // where the window stood before a shake began
     QPoint moved_twips_;   // how far it has been moved from there
     QString folder_;

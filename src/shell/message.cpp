@@ -1,8 +1,5 @@
 #include "shell/message.h"
 
-#include <QShowEvent>
-#include <QTimer>
-
 #include "shell/window_frame.h"
 
 namespace dm {
@@ -18,16 +15,12 @@ public:
 protected:
     void showEvent(QShowEvent* e) override {
         QMessageBox::showEvent(e);   // sizes the box
-        if (e->spontaneous() || !parentWidget()) return;
-        centre();
-        if (!frame_known_) QTimer::singleShot(0, this, [this] { if (!frame_known_) centre(); });
+        if (parentWidget()) frame_fit_.shown(e);
     }
 
 private:
     void centre() {
-        const std::optional<QMargins> f = window_frame(this);
-        frame_known_ = f.has_value();
-        const QMargins m = f.value_or(QMargins());
+        const QMargins m = frame_fit_.frame();
         const QSize outer = size().grownBy(m);
         const QRect over = outer_rect(parentWidget()->window());
         const QPoint at = over.topLeft() + QPoint((over.width() - outer.width()) / 2,
@@ -35,7 +28,7 @@ private:
         set_outer_geometry(this, m, at, outer, false);
     }
 
-    bool frame_known_ = false;
+    FrameFit frame_fit_{this, [this] { centre(); }};
 };
 } // namespace
 

@@ -3,9 +3,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
-#include <QTimer>
-
-#include "shell/window_frame.h"
 
 namespace dm {
 
@@ -51,10 +48,8 @@ QPoint PlainDialog::centred(QSize outer) {
 }
 
 void PlainDialog::fit() {
-    const std::optional<QMargins> f = window_frame(this);
-    frame_known_ = f.has_value();
-    const QMargins m = f.value_or(QMargins());
-    const QSize outer = inside_ ? outer_ + QSize(m.left() + m.right(), m.top() + m.bottom()) : outer_;
+    const QMargins m = frame_fit_.frame();
+    const QSize outer = inside_ ? outer_.grownBy(m) : outer_;
     if (centred_) at_ = centred(outer);
     set_outer_geometry(this, m, placed_ ? std::optional<QPoint>(at_) : std::nullopt, outer, true);
 }
@@ -79,18 +74,12 @@ void PlainDialog::keyPressEvent(QKeyEvent* e) {
 
 void PlainDialog::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    // Still unmapped: sized and placed for the frame it is about to get.
-    if (e->spontaneous()) return;
-    fit();
-    if (!frame_known_) QTimer::singleShot(0, this, [this] { if (!frame_known_) fit(); });
+    frame_fit_.shown(e);   // still unmapped: sized and placed for the frame it is about to get
 }
 
 bool PlainDialog::event(QEvent* e) {
-    // A manager that could not tell the frame beforehand: fitted once it framed the window.
     const bool r = QDialog::event(e);
-    if (!frame_known_ && isVisible() && (e->type() == QEvent::Move || e->type() == QEvent::Resize) &&
-        frameGeometry() != geometry())
-        fit();
+    frame_fit_.event(e);
     return r;
 }
 

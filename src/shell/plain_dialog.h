@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+#include "shell/window_frame.h"
+
 class QKeyEvent;
 
 namespace dm {
@@ -42,7 +44,7 @@ private:
     bool inside_ = false;
     bool centred_ = false;
     bool placed_ = false;
-    bool frame_known_ = false;   // fitted to the frame the window manager gives
+    FrameFit frame_fit_{this, [this] { fit(); }};
 };
 
 } // namespace dm

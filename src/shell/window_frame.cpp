@@ -1,6 +1,8 @@
 #include "shell/window_frame.h"
 
 #include <QGuiApplication>
+#include <QShowEvent>
+#include <QTimer>
 #include <QVariant>
 #include <QWidget>
 #include <algorithm>
@@ -116,6 +118,24 @@ void set_outer_geometry(QWidget* w, const QMargins& f, std::optional<QPoint> at,
     }
     // A client position, so that the manager (static gravity) keeps it where it is asked.
     w->setGeometry(QRect(*at + QPoint(f.left(), f.top()), inside));
+}
+
+QMargins FrameFit::frame() {
+    const std::optional<QMargins> f = window_frame(w_);
+    known_ = f.has_value();
+    return f.value_or(QMargins());
+}
+
+void FrameFit::shown(const QShowEvent* e) {
+    if (e->spontaneous()) return;   // mapped already: fitted at the first show
+    fit_();
+    if (!known_) QTimer::singleShot(0, w_, [this] { if (!known_) fit_(); });
+}
+
+void FrameFit::event(const QEvent* e) {
+    if (!known_ && w_->isVisible() && (e->type() == QEvent::Move || e->type() == QEvent::Resize) &&
+        w_->frameGeometry() != w_->geometry())
+        fit_();
 }
 
 } // namespace dm

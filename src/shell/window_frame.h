@@ -7,8 +7,11 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <functional>
 #include <optional>
 
+class QEvent;
+class QShowEvent;
 class QWidget;
 
 namespace dm {
@@ -32,5 +35,23 @@ void set_planned_outer_rect(QWidget* w, const QRect& r);
 
 void set_outer_geometry(QWidget* w, const QMargins& f, std::optional<QPoint> at, QSize outer,
                         bool fixed);
+
+// Runs a top-level window's fit to its frame at its show, before it is
+// mapped, and, where the frame could not be told beforehand, again on a 0 ms
+// timer and at the first move or resize that shows the window framed.
+class FrameFit {
+public:
+    // fit sizes and places the window; it asks frame() for the frame.
+    FrameFit(QWidget* w, std::function<void()> fit) : w_(w), fit_(std::move(fit)) {}
+    // The frame as far as it can be told now (none where it cannot be yet).
+    QMargins frame();
+    void shown(const QShowEvent* e);   // from the window's show event, after its base class
+    void event(const QEvent* e);       // from the window's event(), after its base class
+
+private:
+    QWidget* w_;
+    std::function<void()> fit_;
+    bool known_ = false;   // the last frame() was the manager's own
+};
 
 } // namespace dm
